@@ -1,0 +1,3 @@
+#include "xpgroupbox.h"
+
+xpgroupbox::xpgroupbox(QWidget *parent) : QGroupBox(parent) { }

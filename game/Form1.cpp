@@ -1,0 +1,187 @@
+#include "Form1.h"
+
+#include "FacePicture.h"
+#include "MessageBox.h"
+#include "Twips.h"
+#include "xpcmdbutton.h"
+#include "xpgroupbox.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QScreen>
+
+namespace {
+
+// The layout's font. The classic bitmap face is rarely installed on a Linux desktop, so the
+// families after it stand in at the same size.
+QFont layoutFont()
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+                      QStringLiteral("DejaVu Sans")});
+    font.setPointSizeF(8.25);
+    return font;
+}
+
+} // namespace
+
+Form1::Form1(MessageBox &messages, RandomSource &random, QWidget *parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                              | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      m_messages(messages), m_module(m_smiley, random)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(applicationTitle());
+    setFont(layoutFont());
+
+    m_timer1.setObjectName(QStringLiteral("Timer1"));
+    m_timer1.setInterval(1000);
+    connect(&m_timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
+
+    buildMenu();
+    buildControls();
+
+    // The client area keeps its layout size; the menu bar adds to it.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    adjustSize();
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void Form1::buildMenu()
+{
+    QMenu *mnumenu = menuBar()->addMenu(QStringLiteral("Menu"));
+    mnumenu->setObjectName(QStringLiteral("mnumenu"));
+    QAction *mnuscores = mnumenu->addAction(QStringLiteral("Scores"));
+    mnuscores->setObjectName(QStringLiteral("mnuscores"));
+    connect(mnuscores, &QAction::triggered, this, &Form1::scoresRequested);
+    QAction *mnuquit = mnumenu->addAction(QStringLiteral("Fermer"));
+    mnuquit->setObjectName(QStringLiteral("mnuquit"));
+    mnuquit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    mnuquit->setShortcutContext(Qt::ApplicationShortcut);
+    connect(mnuquit, &QAction::triggered, this, &Form1::quitRequested);
+    // Keeps the shortcut alive while the menu is closed.
+    addAction(mnuquit);
+}
+
+void Form1::buildControls()
+{
+    auto *client = new QWidget(this);
+    client->setFixedSize(Twips::toPixels(1830), Twips::toPixels(2430));
+    setCentralWidget(client);
+
+    m_xpgroupbox1 = new xpgroupbox(client);
+    m_xpgroupbox1->setObjectName(QStringLiteral("xpgroupbox1"));
+    m_xpgroupbox1->setGeometry(Twips::rect(120, 0, 1575, 2295));
+    m_xpgroupbox1->setCaption(QStringLiteral("Smiley"));
+
+    m_picture1 = new FacePicture(m_xpgroupbox1);
+    m_picture1->setObjectName(QStringLiteral("Picture1"));
+    m_picture1->setGeometry(Twips::rect(240, 360, 1095, 960));
+
+    m_text1 = new QLineEdit(m_xpgroupbox1);
+    m_text1->setObjectName(QStringLiteral("Text1"));
+    m_text1->setGeometry(Twips::rect(240, 1440, 1095, 285));
+    m_text1->setMaxLength(32767);
+    // Return or Enter acts on whichever button is on view.
+    connect(m_text1, &QLineEdit::returnPressed, this, [this] {
+        if (const int number = visibleButton())
+            buttonClick(number);
+    });
+
+    for (int number = 1; number <= ButtonCount; ++number) {
+        auto *button = new xpcmdbutton(m_xpgroupbox1);
+        button->setObjectName(QStringLiteral("xpcmdbutton%1").arg(number));
+        button->setGeometry(Twips::rect(240, 1800, 1095, 255));
+        button->setCaption(number == 1 ? QStringLiteral("Démarrer") : QStringLiteral("Verifier"));
+        button->setVisible(number == 1);
+        connect(button, &xpcmdbutton::Click, this, [this, number] { buttonClick(number); });
+        m_buttons[number - 1] = button;
+    }
+    m_text1->setFocus();
+}
+
+void Form1::load()
+{
+    emit loaded();
+}
+
+int Form1::visibleButton() const
+{
+    for (int number = 1; number <= ButtonCount; ++number)
+        if (!button(number)->isHidden())
+            return number;
+    return 0;
+}
+
+void Form1::buttonClick(int number)
+{
+    if (number == 1)
+        startGame();
+    else if (number < ButtonCount)
+        checkRound(number - 1);
+    else
+        finishGame();
+}
+
+void Form1::startGame()
+{
+    m_module.DrawSmiley();
+    passTo(1, 2);
+    m_state.startCounting();
+    m_timer1.start();
+}
+
+void Form1::checkRound(int round)
+{
+    // The two comparisons are made one after the other, as the verdicts are given; nothing can
+    // change the field or the answer between them, so exactly one verdict is given.
+    if (m_text1->text() == m_smiley.Answer()) {
+        m_messages.show(this, RoundText::correct());
+        m_state.RoundResults[round - 1] = QStringLiteral("1");
+    }
+    if (m_text1->text() != m_smiley.Answer()) {
+        m_messages.show(this, RoundText::wrong(m_smiley.Answer()));
+        m_state.RoundResults[round - 1] = QStringLiteral("0");
+    }
+    m_module.DrawSmiley();
+    if (round < GameState::Rounds)
+        passTo(round + 1, round + 2);
+}
+
+void Form1::finishGame()
+{
+    checkRound(GameState::Rounds);
+    passTo(ButtonCount, 1);
+    m_timer1.stop();
+    m_state.Score = m_state.sumOfRounds();
+    m_messages.show(this, RoundText::tally(m_state.Score, m_state.ElapsedSeconds));
+    emit GameFinished(m_state.Score, m_state.ElapsedSeconds);
+}
+
+void Form1::passTo(int from, int to)
+{
+    button(from)->hide();
+    button(to)->show();
+    // The clicked button has just gone from under the pointer; the player goes on typing.
+    m_text1->setFocus();
+    m_text1->selectAll();
+}
+
+void Form1::Timer1_Timer()
+{
+    m_state.countOneSecond();
+}
+
+void Form1::closeEvent(QCloseEvent *event)
+{
+    bool cancel = false;
+    emit unloading(cancel);
+    if (cancel)
+        event->ignore();
+    else
+        event->accept();
+}

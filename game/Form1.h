@@ -1,0 +1,73 @@
+#pragma once
+
+#include "GameState.h"
+#include "Module1.h"
+#include "Smiley.h"
+
+#include <QMainWindow>
+#include <QTimer>
+
+#include <array>
+
+class FacePicture;
+class MessageBox;
+class QLineEdit;
+class RandomSource;
+class xpcmdbutton;
+class xpgroupbox;
+
+// The main window and the round flow. Which round a click grades is fixed by which of the eleven
+// stacked buttons is visible; there is no round counter.
+class Form1 : public QMainWindow
+{
+    Q_OBJECT
+public:
+    static constexpr int ButtonCount = 11;
+
+    Form1(MessageBox &messages, RandomSource &random, QWidget *parent = nullptr);
+
+    // Raises the load notification; the host calls it once, before showing the window.
+    void load();
+
+    GameState &state() { return m_state; }
+    Smiley &smiley() { return m_smiley; }
+    Module1 &module() { return m_module; }
+    // 1 to 11, as the buttons are named.
+    xpcmdbutton *button(int number) const { return m_buttons.at(number - 1); }
+    int visibleButton() const;
+    QLineEdit *answerField() const { return m_text1; }
+    FacePicture *picture() const { return m_picture1; }
+    xpgroupbox *groupBox() const { return m_xpgroupbox1; }
+    const QTimer &clock() const { return m_timer1; }
+
+signals:
+    void loaded();
+    void unloading(bool &cancel);
+    void scoresRequested();
+    void quitRequested();
+    void GameFinished(const QString &Score, const QString &ElapsedSeconds);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildMenu();
+    void buildControls();
+    void buttonClick(int number);
+    void startGame();
+    void checkRound(int round);
+    void finishGame();
+    void passTo(int from, int to);
+    void Timer1_Timer();
+
+    MessageBox &m_messages;
+    Smiley m_smiley;
+    Module1 m_module;
+    GameState m_state;
+    QTimer m_timer1;
+
+    xpgroupbox *m_xpgroupbox1 = nullptr;
+    FacePicture *m_picture1 = nullptr;
+    QLineEdit *m_text1 = nullptr;
+    std::array<xpcmdbutton *, ButtonCount> m_buttons{};
+};

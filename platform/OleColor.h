@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QColor>
+
+// The colour values of the window layouts: 0x00BBGGRR for an RGB colour, or, with the high bit
+// set, the index of a system colour in the low byte.
+using OLE_COLOR = quint32;
+
+namespace OleColor {
+
+constexpr OLE_COLOR WindowBackground = 0x80000005;
+constexpr OLE_COLOR WindowText = 0x80000008;
+constexpr OLE_COLOR ButtonFace = 0x8000000F;
+
+constexpr OLE_COLOR fromRgb(int red, int green, int blue)
+{
+    return OLE_COLOR(red) | OLE_COLOR(green) << 8 | OLE_COLOR(blue) << 16;
+}
+
+// System colours come from the application palette, so they follow the desktop's theme.
+QColor toQColor(OLE_COLOR color);
+
+} // namespace OleColor

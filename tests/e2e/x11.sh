@@ -1,0 +1,73 @@
+# Shared harness for the end-to-end tests: a private X server with a window manager, the real
+# program on it, and small helpers to drive it as a player would. Source it; call x11_start first.
+set -euo pipefail
+
+X11_PIDS=()
+x11_cleanup() {
+  local pid
+  for pid in "${X11_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${X11_PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
+  [[ -n "${X11_TMP:-}" ]] && rm -rf "$X11_TMP"
+}
+trap x11_cleanup EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# Starts Xvfb (it picks a free display and tells us once it accepts connections) and openbox, and
+# gives the program a home of its own.
+x11_start() {
+  X11_TMP=$(mktemp -d)
+  export HOME=$X11_TMP/home XDG_CONFIG_HOME=$X11_TMP/home/.config XDG_RUNTIME_DIR=$X11_TMP/run
+  mkdir -p "$XDG_CONFIG_HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
+  unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+  exec {fd}> >(cat >"$X11_TMP/display")
+  Xvfb -displayfd "$fd" -screen 0 1024x768x24 -noreset -nolisten tcp >"$X11_TMP/xvfb.log" 2>&1 &
+  X11_PIDS+=($!)
+  exec {fd}>&-
+  local i
+  for ((i = 0; i < 200; i++)); do [[ -s "$X11_TMP/display" ]] && break; sleep 0.05; done
+  [[ -s "$X11_TMP/display" ]] || fail "Xvfb did not start: $(cat "$X11_TMP/xvfb.log")"
+  export DISPLAY=:$(head -n1 "$X11_TMP/display")
+  openbox --sm-disable >"$X11_TMP/openbox.log" 2>&1 &
+  X11_PIDS+=($!)
+  for ((i = 0; i < 200; i++)); do
+    xprop -root _OB_VERSION 2>/dev/null | grep -q '"' && return 0
+    sleep 0.05
+  done
+  fail "openbox did not start"
+}
+
+# Starts the program; GAME_PID and GAME_WIN name it and its main window.
+game_start() {
+  "$@" >"$X11_TMP/game.log" 2>&1 &
+  GAME_PID=$!
+  X11_PIDS+=("$GAME_PID")
+  GAME_WIN=$(wait_for 10 first_window) || fail "no window titled Mirthwick appeared"
+}
+
+first_window() { xdotool search --onlyvisible --pid "$GAME_PID" --name '^Mirthwick$' 2>/dev/null | head -n1 | grep .; }
+
+# Visible top-level windows titled "Mirthwick": the main window plus any open message box.
+titled_windows() { xdotool search --onlyvisible --name '^Mirthwick$' 2>/dev/null | wc -l; }
+
+# wait_for SECONDS COMMAND...: retries the command until it succeeds, printing its output.
+wait_for() {
+  local limit=$1; shift
+  local deadline=$((SECONDS + limit))
+  while ((SECONDS <= deadline)); do
+    if "$@"; then return 0; fi
+    sleep 0.05
+  done
+  return 1
+}
+
+box_count_is() { [[ $(titled_windows) -eq $1 ]]; }
+
+# Clicks at a point of the main window's client area (the menu bar sits above it).
+click_client() {
+  local x=$1 y=$2 height
+  height=$(xwininfo -id "$GAME_WIN" | awk '/Height:/ {print $2}')
+  xdotool mousemove --window "$GAME_WIN" "$x" $((height - 162 + y)) click 1
+}
+
+screenshot() { import -window root "$1"; }
