@@ -1,0 +1,26 @@
+# The README's two commands are `make run` and `make test`; the rest serve maintainers.
+JOBS ?= $(shell nproc)
+
+.PHONY: deps run test e2e sheet bench asan package release debug
+
+deps:
+	@bash tools/install-deps.sh
+
+release: deps
+	cmake --preset release
+	cmake --build --preset release
+
+debug: deps
+	cmake --preset debug
+	cmake --build --preset debug
+
+# Builds a release build and starts the game.
+run: release
+	./build/release/app/mirthwick
+
+# The whole suite, the end-to-end tests on their own X servers included.
+test: debug
+	ctest --preset debug --parallel $(JOBS)
+
+e2e: debug
+	ctest --preset debug --parallel $(JOBS) -L e2e
