@@ -24,3 +24,7 @@ test: debug
 
 e2e: debug
 	ctest --preset debug --parallel $(JOBS) -L e2e
+
+# Every benchmark in bench/, on a release build, as one table of ratios.
+bench: release
+	cmake --build --preset release --target bench
