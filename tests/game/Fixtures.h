@@ -1,0 +1,45 @@
+#pragma once
+
+#include "MessageBox.h"
+#include "RandomSource.h"
+
+#include <QStringList>
+
+#include <deque>
+#include <functional>
+
+// Hands out the values a test scripts, one per draw, and nothing else.
+class ScriptedRandom : public RandomSource
+{
+public:
+    void reseed() override { ++reseeds; }
+    double next() override
+    {
+        if (values.empty())
+            return 0.0;
+        const double r = values.front();
+        values.pop_front();
+        return r;
+    }
+    // The value that makes a draw with n cases come out as case k.
+    static double forCase(int k, int n) { return (k - 0.5) / n; }
+
+    std::deque<double> values;
+    int reseeds = 0;
+};
+
+// Records every message instead of waiting for a player; `onShow` lets a test look at the game
+// while a box would be open.
+class MessageRecorder : public MessageBox
+{
+public:
+    void show(QWidget *, const QString &text) override
+    {
+        texts << text;
+        if (onShow)
+            onShow(text);
+    }
+
+    QStringList texts;
+    std::function<void(const QString &)> onShow;
+};
