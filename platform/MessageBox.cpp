@@ -1,6 +1,7 @@
 #include "MessageBox.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 
 QString applicationTitle()
 {
@@ -16,6 +17,8 @@ void DialogMessageBox::show(QWidget *parent, const QString &text)
     box.setText(text);
     box.setStandardButtons(QMessageBox::Ok);
     box.setDefaultButton(QMessageBox::Ok);
+    // Some styles put a picture on dialog buttons; the game's boxes carry none at all.
+    box.button(QMessageBox::Ok)->setIcon(QIcon());
     box.setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
     box.exec();
 }

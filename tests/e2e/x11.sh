@@ -63,6 +63,19 @@ wait_for() {
 
 box_count_is() { [[ $(titled_windows) -eq $1 ]]; }
 
+# The open message box (a visible window titled "Mirthwick" other than the main window), if any.
+open_box() { xdotool search --onlyvisible --name '^Mirthwick$' 2>/dev/null | grep -vx "$GAME_WIN" | head -n1 | grep .; }
+window_gone() { ! xdotool search --onlyvisible --name '^Mirthwick$' 2>/dev/null | grep -qx "$1"; }
+
+# Waits for a message box, dismisses it with the keyboard as a player would, and waits until that
+# very box has gone (the next one may already be up).
+dismiss_box() {
+  local box
+  box=$(wait_for 10 open_box) || fail "no message box after $1"
+  xdotool key Return
+  wait_for 10 window_gone "$box" || fail "the box after $1 did not go away"
+}
+
 # Clicks at a point of the main window's client area (the menu bar sits above it).
 click_client() {
   local x=$1 y=$2 height
