@@ -296,8 +296,8 @@ bool ArtParser::finish()
     if (m_section == Section::Legend)
         return fail("no grid: line", m_line);
     if (m_rows < m_picture.height)
-        return fail("grid has " + std::to_string(m_rows) + " lines, size gives "
-                        + std::to_string(m_picture.height),
+        return fail("grid ends after " + std::to_string(m_rows) + " of the "
+                        + std::to_string(m_picture.height) + " lines that size gives",
                     m_gridLine);
     return true;
 }
