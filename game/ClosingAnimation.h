@@ -1,0 +1,37 @@
+#pragma once
+
+class OuterSize;
+class Process;
+
+// The way out of the game: the main window shrinks away, height first and then width, and the
+// program ends. Every step first lets the pending events through, so the clock, the buttons, the
+// menu and the scores window go on answering while the window shrinks.
+class ClosingAnimation
+{
+public:
+    // Twips taken off a side at each step.
+    static constexpr int Step = 10;
+    // A side that is no longer greater than this has gone.
+    static constexpr int Gone = 11;
+    // The height the window is flattened to between the two phases.
+    static constexpr int FlatHeight = 30;
+
+    ClosingAnimation(OuterSize &window, Process &process);
+
+    // The main window's unload handler. The first request runs the animation and never returns.
+    // A request that arrives during the animation's event processing is refused through `cancel`,
+    // so that the window stays up until the animation itself ends the program.
+    void unload(bool &cancel);
+    bool isRunning() const { return m_running; }
+
+    // The animation alone, then the end of the process with status 0; it does not come back.
+    void run();
+
+private:
+    void shrinkHeight();
+    void shrinkWidth();
+
+    OuterSize &m_window;
+    Process &m_process;
+    bool m_running = false;
+};
