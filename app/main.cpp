@@ -1,8 +1,11 @@
 // The composition root: builds the platform services and the windows, and wires the main window's
 // notifications to the parts that answer them.
+#include "ClosingAnimation.h"
 #include "Form1.h"
 #include "MessageBox.h"
+#include "Process.h"
 #include "RandomSource.h"
+#include "WidgetOuterSize.h"
 
 #include <QApplication>
 
@@ -17,6 +20,13 @@ int main(int argc, char *argv[])
 
     Form1 form1(messages, random);
     QObject::connect(&form1, &Form1::quitRequested, &form1, &Form1::close);
+
+    // "Fermer" and the close box both unload the window; the unload shrinks it away and ends the
+    // program from inside the close event.
+    Process process;
+    WidgetOuterSize form1Size(form1);
+    ClosingAnimation closing(form1Size, process);
+    QObject::connect(&form1, &Form1::unloading, &form1, [&closing](bool &cancel) { closing.unload(cancel); });
 
     form1.load();
     form1.show();
