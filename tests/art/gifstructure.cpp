@@ -26,8 +26,10 @@ GifStructure GifStructure::read(const QByteArray &bytes)
     int at = 13;
     if (packed & 0x80) {
         const int entries = 2 << (packed & 0x07);
-        for (int i = 0; i < entries; ++i, at += 3)
-            gif.palette.append(qRgb(byteAt(bytes, at), byteAt(bytes, at + 1), byteAt(bytes, at + 2)));
+        for (int i = 0; i < entries; ++i, at += 3) {
+            gif.palette.append(
+                qRgb(byteAt(bytes, at), byteAt(bytes, at + 1), byteAt(bytes, at + 2)));
+        }
     }
     // Walk the extensions up to the first image; sub-blocks end with a zero length.
     while (at < bytes.size() && byteAt(bytes, at) == 0x21) {

@@ -124,7 +124,8 @@ void TestArtParser::reportsFaultWithItsLine_data()
                    const char *fileName = "tiny.art") {
         QTest::newRow(name) << QString::fromStdString(source) << fileName << line << message;
     };
-    row("unknown format", replaced(good, "format: ico16", "format: png"), 5, "unknown format 'png'");
+    row("unknown format", replaced(good, "format: ico16", "format: png"), 5,
+        "unknown format 'png'");
     row("grid line too short", replaced(good, "K.K\n", "K.\n"), 12,
         "grid line 1 has 2 characters, size gives 3");
     row("grid line too long", replaced(good, ".R.\n", ".R..\n"), 13,
@@ -163,7 +164,8 @@ void TestArtParser::reportsFaultWithItsLine_data()
     row("no format", replaced(good, "format: ico16\n", ""), 6, "no format: line before legend:");
     row("no grid", good.substr(0, good.find("grid:")), 10, "no grid: line");
     row("grid before legend", replaced(good, "legend:", "grid:"), 7, "grid: before legend:");
-    row("legend line without colour", replaced(good, "R FF0000", "R"), 10, "expected '<char> RRGGBB'");
+    row("legend line without colour", replaced(good, "R FF0000", "R"), 10,
+        "expected '<char> RRGGBB'");
 }
 
 void TestArtParser::reportsFaultWithItsLine()

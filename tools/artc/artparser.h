@@ -11,7 +11,8 @@
 class ArtParser
 {
 public:
-    // fileName locates errors and must be <name>.art, so the build can name outputs without parsing.
+    // fileName locates errors and must be <name>.art, so the build can name outputs without
+    // parsing.
     static std::optional<ArtPicture> parse(const std::string &source, const std::string &fileName,
                                            ArtError *error);
 

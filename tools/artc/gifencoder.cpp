@@ -47,7 +47,8 @@ bool GifEncoder::encode(const ArtPicture &picture, std::vector<std::uint8_t> *ou
     for (int i = 0; i < colours; ++i) {
         const std::uint32_t rgb = picture.legend[i].rgb;
         palette[i] = GifColorType{static_cast<GifByteType>(rgb >> 16),
-                                  static_cast<GifByteType>(rgb >> 8), static_cast<GifByteType>(rgb)};
+                                  static_cast<GifByteType>(rgb >> 8),
+                                  static_cast<GifByteType>(rgb)};
     }
     std::unique_ptr<ColorMapObject, MapDeleter> map(
         GifMakeMapObject(static_cast<int>(palette.size()), palette.data()));
