@@ -73,7 +73,7 @@ QStringList ContactSheet::captionLines(const Entry &entry)
     const QFontMetrics metrics(captionFont());
     QStringList lines;
     for (const QString &paragraph : entry.caption)
-        lines += wrapped(paragraph, tileWidth(entry), metrics);
+        lines += wrapped(paragraph, tileWidth(entry) - 4, metrics);
     return lines;
 }
 

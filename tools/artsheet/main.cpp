@@ -5,7 +5,6 @@
 #include "artparser.h"
 #include "contactsheet.h"
 
-#include <QCollator>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -51,6 +50,35 @@ QHash<QString, SourceInfo> readSources(const QString &artDir, QTextStream &err)
     return sources;
 }
 
+// Image2 before Image10: runs of digits compare by value.
+bool naturalLess(const QString &a, const QString &b)
+{
+    int i = 0;
+    int j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (a[i].isDigit() && b[j].isDigit()) {
+            int endA = i;
+            int endB = j;
+            while (endA < a.size() && a[endA].isDigit())
+                ++endA;
+            while (endB < b.size() && b[endB].isDigit())
+                ++endB;
+            const qulonglong numberA = a.mid(i, endA - i).toULongLong();
+            const qulonglong numberB = b.mid(j, endB - j).toULongLong();
+            if (numberA != numberB)
+                return numberA < numberB;
+            i = endA;
+            j = endB;
+        } else {
+            if (a[i] != b[j])
+                return a[i] < b[j];
+            ++i;
+            ++j;
+        }
+    }
+    return a.size() - i < b.size() - j;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -68,15 +96,13 @@ int main(int argc, char **argv)
     QDirIterator it(":/art", QDir::Files);
     while (it.hasNext())
         files.append(QFileInfo(it.next()).fileName());
-    // Pictures of one folder together, and Image2 before Image10.
-    QCollator collator;
-    collator.setNumericMode(true);
+    // Pictures of one folder together.
     std::sort(files.begin(), files.end(), [&](const QString &a, const QString &b) {
         const QString folderA = sources.value(a).folder;
         const QString folderB = sources.value(b).folder;
         if (folderA != folderB)
-            return collator.compare(folderA, folderB) < 0;
-        return collator.compare(a, b) < 0;
+            return folderA < folderB;
+        return naturalLess(a, b);
     });
 
     ContactSheet sheet(QStringLiteral("Mirthwick pictures, %1 × (%2 embedded)")
