@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+// What a host tells the controls it places: the name it gives an instance and its own font, the
+// defaults of a control's caption and font.
+struct AmbientProperties
+{
+    QString displayName;
+    QFont font;
+};

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QLabel>
+
+// The label of the classic layouts: a one-line caption that tells of every assignment, can size
+// itself to its text, and reports clicks and mouse activity with its own coordinates. Its caption
+// is always plain text.
+class Label : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit Label(QWidget *parent = nullptr);
+
+    QString Caption() const { return text(); }
+    // Every assignment raises `Change`, the same text included, after the label has sized itself.
+    void setCaption(const QString &caption);
+
+    bool AutoSize() const { return m_autoSize; }
+    void setAutoSize(bool autoSize);
+    void setForeColor(const QColor &color);
+    void setBackColor(const QColor &color);
+    // Opaque fills the label with its back colour; transparent lets its parent show through.
+    void setOpaque(bool opaque);
+
+signals:
+    void Change();
+    void Click();
+    void DblClick();
+    void MouseDown(short Button, short Shift, float x, float Y);
+    void MouseMove(short Button, short Shift, float x, float Y);
+    void MouseUp(short Button, short Shift, float x, float Y);
+
+protected:
+    void changeEvent(QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+
+private:
+    void fitToText();
+
+    bool m_autoSize = false;
+    // A double click takes the place of the second press; its release is no click.
+    bool m_afterDoubleClick = false;
+};

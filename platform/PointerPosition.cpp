@@ -1,0 +1,20 @@
+#include "PointerPosition.h"
+
+#include <QCursor>
+#include <QWidget>
+
+QPoint PointerPosition::GetCursorPos() const
+{
+    return QCursor::pos();
+}
+
+QPoint PointerPosition::ScreenToClient(const QWidget *window, const QPoint &screen) const
+{
+    return window->mapFromGlobal(screen);
+}
+
+PointerPosition &PointerPosition::system()
+{
+    static PointerPosition pointer;
+    return pointer;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QPoint>
+
+class QWidget;
+
+// The pointer's place on the screen and its conversion into a window's client coordinates, both
+// in whole pixels. The controls poll it; a test hands in a subclass that says where the pointer is.
+class PointerPosition
+{
+public:
+    virtual ~PointerPosition() = default;
+
+    virtual QPoint GetCursorPos() const;
+    virtual QPoint ScreenToClient(const QWidget *window, const QPoint &screen) const;
+
+    // The real pointer, shared by every control that is given no other.
+    static PointerPosition &system();
+};
