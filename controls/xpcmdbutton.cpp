@@ -1,7 +1,321 @@
 #include "xpcmdbutton.h"
 
-xpcmdbutton::xpcmdbutton(QWidget *parent) : QPushButton(parent)
+#include "ControlsAccessibility.h"
+#include "InputMasks.h"
+#include "Label.h"
+#include "OleColor.h"
+#include "PointerPosition.h"
+#include "Twips.h"
+
+#include <QAccessible>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QPainter>
+
+namespace {
+
+constexpr OLE_COLOR EnabledCaption = 0x00000000;
+constexpr OLE_COLOR DisabledCaption = 0x0092A1A1;
+
+struct Piece
 {
-    setFocusPolicy(Qt::NoFocus);
-    connect(this, &QPushButton::clicked, this, &xpcmdbutton::Click);
+    QRect dest;
+    QRect source;
+};
+
+} // namespace
+
+xpcmdbutton::xpcmdbutton(QWidget *parent)
+    : QWidget(parent), Timer1(this), m_pointer(&PointerPosition::system())
+{
+    installControlsAccessibility();
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::TabFocus);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, OleColor::toQColor(OleColor::WindowBackground));
+    setPalette(p);
+
+    Timer1.setObjectName(QStringLiteral("Timer1"));
+    Timer1.setInterval(10);
+    connect(&Timer1, &QTimer::timeout, this, &xpcmdbutton::Timer1_Timer);
+
+    pc.setPicture(QImage(QStringLiteral(":/art/skin.gif")));
+    pc.setRows(1);
+    pc.setCols(5);
+
+    lbl = new Label(this);
+    lbl->setObjectName(QStringLiteral("lbl"));
+    lbl->setAlignment(Qt::AlignCenter);
+    lbl->setOpaque(false);
+    lbl->setBackColor(OleColor::toQColor(OleColor::WindowBackground));
+    lbl->setForeColor(OleColor::toQColor(OleColor::WindowText));
+    lbl->setAutoSize(true);
+    lbl->setCaption(QStringLiteral("xpcmdbutton"));
+    connect(lbl, &Label::Change, this, &xpcmdbutton::layoutCaption);
+    connect(lbl, &Label::Click, this, &xpcmdbutton::Click);
+    connect(lbl, &Label::MouseDown, this, &xpcmdbutton::buttonDown);
+    connect(lbl, &Label::MouseMove, this, &xpcmdbutton::pointerMoved);
+    connect(lbl, &Label::MouseUp, this, &xpcmdbutton::buttonUp);
+
+    resize(Twips::toPixels(1695), Twips::toPixels(885));
+    RefreshSkin();
+}
+
+void xpcmdbutton::setEnabled(bool New_Enabled)
+{
+    m_writingEnabled = true;
+    QWidget::setEnabled(New_Enabled);
+    m_writingEnabled = false;
+    emit PropertyChanged(QStringLiteral("Enabled"));
+    RefreshSkin();
+    applyCaptionColour();
+}
+
+void xpcmdbutton::setState(int vNewValue)
+{
+    StateValue = vNewValue;
+    emit PropertyChanged(QStringLiteral("State"));
+    RefreshSkin();
+}
+
+QString xpcmdbutton::Caption() const
+{
+    return lbl->Caption();
+}
+
+void xpcmdbutton::setCaption(const QString &vNewCaption)
+{
+    lbl->setCaption(vNewCaption);
+    grabAccessKey();
+    QAccessibleEvent named(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&named);
+    emit PropertyChanged(QStringLiteral("Caption"));
+}
+
+void xpcmdbutton::setFont(const FontRef &vNewFont)
+{
+    FontValue = vNewFont;
+    if (FontValue) {
+        QWidget::setFont(*FontValue);
+        lbl->setFont(*FontValue);
+    }
+    layoutCaption();
+    emit PropertyChanged(QStringLiteral("Font"));
+}
+
+void xpcmdbutton::InitProperties(const AmbientProperties &ambient)
+{
+    setEnabled(true);
+    setCaption(ambient.displayName);
+    setFont(std::make_shared<QFont>(ambient.font));
+}
+
+void xpcmdbutton::ReadProperties(const PropertyBag &bag, const AmbientProperties &ambient)
+{
+    setState(bag.read(QStringLiteral("State"), 0).toInt());
+    setEnabled(bag.read(QStringLiteral("Enabled"), true).toBool());
+    setCaption(bag.read(QStringLiteral("Caption"), ambient.displayName).toString());
+    setFont(std::make_shared<QFont>(
+        bag.read(QStringLiteral("Font"), QVariant::fromValue(ambient.font)).value<QFont>()));
+}
+
+void xpcmdbutton::WriteProperties(PropertyBag &bag, const AmbientProperties &ambient) const
+{
+    bag.write(QStringLiteral("State"), StateValue, 0);
+    bag.write(QStringLiteral("Enabled"), isEnabled(), true);
+    bag.write(QStringLiteral("Caption"), lbl->Caption(), ambient.displayName);
+    bag.write(QStringLiteral("Font"), QVariant::fromValue(FontValue ? *FontValue : ambient.font),
+              QVariant::fromValue(ambient.font));
+}
+
+void xpcmdbutton::setPointer(const PointerPosition *pointer)
+{
+    m_pointer = pointer ? pointer : &PointerPosition::system();
+}
+
+void xpcmdbutton::Timer1_Timer()
+{
+    // Purely geometric, and cheap: a hidden, disabled or covered control is tested all the same,
+    // and nothing is painted until the pointer is found outside.
+    const QPoint at = m_pointer->ScreenToClient(this, m_pointer->GetCursorPos());
+    if (at.x() < 0 || at.y() < 0 || at.x() > width() || at.y() > height()) {
+        Timer1.stop();
+        emit MouseOut();
+        RefreshSkin();
+    }
+}
+
+void xpcmdbutton::RefreshSkin()
+{
+    if (StateValue == 1)
+        RestingCell = Accented;
+    else if (StateValue == 0)
+        RestingCell = Normal;
+    PaintSkin(isEnabled() ? RestingCell : short(Disabled));
+}
+
+void xpcmdbutton::PaintSkin(short cell)
+{
+    drawCell(cell);
+    update();
+}
+
+void xpcmdbutton::drawCell(short cell)
+{
+    const int W = width();
+    const int H = height();
+    // The corners keep their size, the edges stretch along and the centre both ways; together
+    // they cover the surface once. A control too small for them gets only the pieces that still
+    // have a size.
+    const Piece pieces[] = {
+        {{0, 0, 3, 3}, {0, 0, 3, 3}},
+        {{W - 3, 0, 3, 3}, {15, 0, 3, 3}},
+        {{W - 3, H - 3, 3, 3}, {15, 18, 3, 3}},
+        {{0, H - 3, 3, 3}, {0, 18, 3, 3}},
+        {{3, 0, W - 6, 3}, {3, 0, 12, 3}},
+        {{W - 3, 3, 3, H - 6}, {15, 3, 3, 15}},
+        {{0, 3, 3, H - 6}, {0, 3, 3, 15}},
+        {{3, H - 3, W - 6, 3}, {3, 18, 12, 3}},
+        {{3, 3, W - 6, H - 6}, {3, 3, 12, 15}},
+    };
+    const QImage picture = pc.GraphicCell(cell);
+    m_surface.begin(size(), devicePixelRatioF());
+    for (const Piece &piece : pieces)
+        if (piece.dest.width() > 0 && piece.dest.height() > 0)
+            m_surface.paintPicture(picture, piece.dest, piece.source);
+    m_surface.end();
+    m_paintedCell = cell;
+}
+
+void xpcmdbutton::layoutCaption()
+{
+    RefreshSkin();
+    lbl->move(qRound((width() - lbl->width()) / 2.0), qRound((height() - lbl->height()) / 2.0));
+}
+
+void xpcmdbutton::buttonDown(short Button, short Shift, float x, float Y)
+{
+    emit MouseDown(Button, Shift, x, Y);
+    PaintSkin(Pressed);
+}
+
+void xpcmdbutton::pointerMoved(short Button, short Shift, float x, float Y)
+{
+    // Enabling a running timer leaves its period alone, so a stream of moves cannot put off
+    // the leave test.
+    if (!Timer1.isActive())
+        Timer1.start();
+    if (!(x >= 0 && x <= width() && Y >= 0 && Y <= height()))
+        return;
+    emit MouseMove(Button, Shift, x, Y);
+    PaintSkin(Button == 1 ? Pressed : Hover);
+}
+
+void xpcmdbutton::buttonUp(short Button, short Shift, float x, float Y)
+{
+    emit MouseUp(Button, Shift, x, Y);
+    RefreshSkin();
+}
+
+void xpcmdbutton::applyCaptionColour()
+{
+    lbl->setForeColor(OleColor::toQColor(isEnabled() ? EnabledCaption : DisabledCaption));
+}
+
+void xpcmdbutton::grabAccessKey()
+{
+    if (m_accessKey)
+        releaseShortcut(m_accessKey);
+    const QKeySequence key = QKeySequence::mnemonic(lbl->Caption());
+    m_accessKey = key.isEmpty() ? 0 : grabShortcut(key);
+}
+
+bool xpcmdbutton::event(QEvent *event)
+{
+    if (event->type() == QEvent::Shortcut) {
+        emit Click();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void xpcmdbutton::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // The enabled flag can also change from outside the property, through a disabled parent.
+    if (event->type() == QEvent::EnabledChange && !m_writingEnabled) {
+        RefreshSkin();
+        applyCaptionColour();
+    }
+}
+
+void xpcmdbutton::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    RefreshSkin();
+}
+
+void xpcmdbutton::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    layoutCaption();
+}
+
+void xpcmdbutton::paintEvent(QPaintEvent *)
+{
+    // Moved to a screen with another pixel ratio: the same look, drawn anew for it.
+    if (!m_surface.matches(size(), devicePixelRatioF()))
+        drawCell(m_paintedCell >= 0 ? m_paintedCell : RestingCell);
+    QPainter painter(this);
+    painter.drawImage(QPoint(0, 0), m_surface.image());
+}
+
+void xpcmdbutton::keyPressEvent(QKeyEvent *event)
+{
+    short KeyCode = InputMasks::keyCode(*event);
+    short Shift = InputMasks::shift(event->modifiers());
+    emit KeyDown(KeyCode, Shift);
+    short KeyAscii = InputMasks::keyAscii(*event);
+    if (KeyAscii != 0)
+        emit KeyPress(KeyAscii);
+}
+
+void xpcmdbutton::keyReleaseEvent(QKeyEvent *event)
+{
+    if (event->isAutoRepeat())
+        return;
+    short KeyCode = InputMasks::keyCode(*event);
+    short Shift = InputMasks::shift(event->modifiers());
+    emit KeyUp(KeyCode, Shift);
+}
+
+void xpcmdbutton::mousePressEvent(QMouseEvent *event)
+{
+    m_afterDoubleClick = false;
+    buttonDown(InputMasks::button(event->button()), InputMasks::shift(event->modifiers()),
+               float(event->position().x()), float(event->position().y()));
+}
+
+void xpcmdbutton::mouseMoveEvent(QMouseEvent *event)
+{
+    pointerMoved(InputMasks::buttons(event->buttons()), InputMasks::shift(event->modifiers()),
+                 float(event->position().x()), float(event->position().y()));
+}
+
+void xpcmdbutton::mouseReleaseEvent(QMouseEvent *event)
+{
+    buttonUp(InputMasks::button(event->button()), InputMasks::shift(event->modifiers()),
+             float(event->position().x()), float(event->position().y()));
+    const bool click = event->button() == Qt::LeftButton && !m_afterDoubleClick
+        && rect().contains(event->position().toPoint());
+    m_afterDoubleClick = false;
+    if (click)
+        emit Click();
+}
+
+void xpcmdbutton::mouseDoubleClickEvent(QMouseEvent *)
+{
+    // A double click is not answered: it only keeps its release from counting as a click.
+    m_afterDoubleClick = true;
 }

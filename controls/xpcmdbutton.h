@@ -1,18 +1,106 @@
 #pragma once
 
-#include <QPushButton>
+#include "AmbientProperties.h"
+#include "FontRef.h"
+#include "PictureClip.h"
+#include "PropertyBag.h"
+#include "RetainedSurface.h"
 
-// The game's push button. For now a plain button with the skinned button's names; the skin
-// replaces its looks later without changing what its hosts see.
-class xpcmdbutton : public QPushButton
+#include <QTimer>
+#include <QWidget>
+
+class Label;
+class PointerPosition;
+
+// The game's push button. It paints its whole surface from one cell of a five-cell skin, shows
+// its caption in a centred transparent label, polls the pointer every 10 ms while it is over the
+// control to tell when it has left, and hands every mouse, key and click notification on to its
+// host as an event of its own.
+//
+// Event arguments are references: a host connected directly (the default on the one thread)
+// may change them, and the button reads `Button` back after `MouseMove` has returned.
+class xpcmdbutton : public QWidget
 {
     Q_OBJECT
 public:
+    enum SkinCell : short { Normal = 0, Pressed = 1, Disabled = 2, Hover = 3, Accented = 4 };
+
     explicit xpcmdbutton(QWidget *parent = nullptr);
 
-    QString Caption() const { return text(); }
-    void setCaption(const QString &caption) { setText(caption); }
+    bool Enabled() const { return isEnabled(); }
+    void setEnabled(bool New_Enabled);
+    int State() const { return StateValue; }
+    void setState(int vNewValue);
+    QString Caption() const;
+    void setCaption(const QString &vNewCaption);
+    // The very object last assigned, not a copy.
+    FontRef Font() const { return FontValue; }
+    void setFont(const FontRef &vNewFont);
+
+    // A fresh instance placed by a host with nothing stored yet.
+    void InitProperties(const AmbientProperties &ambient);
+    void ReadProperties(const PropertyBag &bag, const AmbientProperties &ambient);
+    void WriteProperties(PropertyBag &bag, const AmbientProperties &ambient) const;
+
+    // The pointer that the leave test reads; the real one unless a test scripts another.
+    void setPointer(const PointerPosition *pointer);
+    // One tick of `Timer1`: the leave test. Tests drive it directly rather than waiting.
+    void Timer1_Timer();
+
+    // The skin cell on the surface now, -1 before the first painting.
+    short paintedCell() const { return m_paintedCell; }
+    PictureClip &skinSheet() { return pc; }
+    RetainedSurface &surface() { return m_surface; }
 
 signals:
+    // The change notice: a stored property changed.
+    void PropertyChanged(const QString &PropertyName);
+
     void Click();
+    void KeyDown(short &KeyCode, short &Shift);
+    void KeyPress(short &KeyAscii);
+    void KeyUp(short &KeyCode, short &Shift);
+    void MouseOut();
+    void MouseDown(short &Button, short &Shift, float &x, float &Y);
+    void MouseMove(short &Button, short &Shift, float &x, float &Y);
+    void MouseUp(short &Button, short &Shift, float &x, float &Y);
+
+protected:
+    bool event(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+
+private:
+    void RefreshSkin();
+    void PaintSkin(short cell);
+    void drawCell(short cell);
+    void layoutCaption();
+    void buttonDown(short Button, short Shift, float x, float Y);
+    void pointerMoved(short Button, short Shift, float x, float Y);
+    void buttonUp(short Button, short Shift, float x, float Y);
+    void applyCaptionColour();
+    void grabAccessKey();
+
+    int StateValue = 0;
+    FontRef FontValue;
+    short RestingCell = Normal;
+
+    QTimer Timer1;
+    PictureClip pc;
+    Label *lbl = nullptr;
+
+    RetainedSurface m_surface;
+    short m_paintedCell = -1;
+    const PointerPosition *m_pointer;
+    bool m_writingEnabled = false;
+    bool m_afterDoubleClick = false;
+    int m_accessKey = 0;
 };

@@ -1,0 +1,55 @@
+#include "AccessibleCmdButton.h"
+
+#include "xpcmdbutton.h"
+
+#include <QKeySequence>
+
+AccessibleCmdButton::AccessibleCmdButton(xpcmdbutton *button)
+    : QAccessibleWidget(button, QAccessible::Button)
+{
+}
+
+xpcmdbutton *AccessibleCmdButton::button() const
+{
+    return static_cast<xpcmdbutton *>(widget());
+}
+
+QString AccessibleCmdButton::text(QAccessible::Text t) const
+{
+    if (t == QAccessible::Name) {
+        const QString name = widget()->accessibleName();
+        return name.isEmpty() ? QString(button()->Caption()).remove(QLatin1Char('&')) : name;
+    }
+    if (t == QAccessible::Accelerator) {
+        const QKeySequence key = QKeySequence::mnemonic(button()->Caption());
+        return key.toString(QKeySequence::NativeText);
+    }
+    return QAccessibleWidget::text(t);
+}
+
+QAccessible::State AccessibleCmdButton::state() const
+{
+    QAccessible::State st = QAccessibleWidget::state();
+    st.invisible = !widget()->isVisible();
+    st.disabled = !widget()->isEnabled();
+    return st;
+}
+
+QStringList AccessibleCmdButton::actionNames() const
+{
+    return {pressAction()};
+}
+
+void AccessibleCmdButton::doAction(const QString &actionName)
+{
+    if (actionName == pressAction() && widget()->isEnabled())
+        emit button()->Click();
+}
+
+QStringList AccessibleCmdButton::keyBindingsForAction(const QString &actionName) const
+{
+    if (actionName != pressAction())
+        return {};
+    const QString key = text(QAccessible::Accelerator);
+    return key.isEmpty() ? QStringList() : QStringList{key};
+}
