@@ -1,7 +1,11 @@
 #include "Form1.h"
 
+#include "AccessibleRole.h"
+#include "AmbientProperties.h"
 #include "FacePicture.h"
 #include "MessageBox.h"
+#include "OleColor.h"
+#include "PropertyBag.h"
 #include "Twips.h"
 #include "xpcmdbutton.h"
 #include "xpgroupbox.h"
@@ -76,11 +80,19 @@ void Form1::buildControls()
     m_xpgroupbox1 = new xpgroupbox(client);
     m_xpgroupbox1->setObjectName(QStringLiteral("xpgroupbox1"));
     m_xpgroupbox1->setGeometry(Twips::rect(120, 0, 1575, 2295));
-    m_xpgroupbox1->setCaption(QStringLiteral("Smiley"));
+    // The stored description of the frame, keys spelt as the layout spells them.
+    m_xpgroupbox1->ReadProperties(
+        PropertyBag{{QStringLiteral("font"), QVariant::fromValue(layoutFont())},
+                    {QStringLiteral("backcolor"), OleColor::ButtonFace},
+                    {QStringLiteral("caption"), QStringLiteral("Smiley")}},
+        AmbientProperties{m_xpgroupbox1->objectName(), font()});
 
     m_picture1 = new FacePicture(m_xpgroupbox1);
     m_picture1->setObjectName(QStringLiteral("Picture1"));
     m_picture1->setGeometry(Twips::rect(240, 360, 1095, 960));
+    // A screen reader may name the face, never read out the smiley it stands for.
+    AccessibleRole::set(m_picture1, QAccessible::Graphic);
+    m_picture1->setAccessibleName(QStringLiteral("Visage"));
 
     m_text1 = new QLineEdit(m_xpgroupbox1);
     m_text1->setObjectName(QStringLiteral("Text1"));
@@ -96,7 +108,12 @@ void Form1::buildControls()
         auto *button = new xpcmdbutton(m_xpgroupbox1);
         button->setObjectName(QStringLiteral("xpcmdbutton%1").arg(number));
         button->setGeometry(Twips::rect(240, 1800, 1095, 255));
-        button->setCaption(number == 1 ? QStringLiteral("Démarrer") : QStringLiteral("Verifier"));
+        // Each button's stored description holds its caption and font only.
+        button->ReadProperties(
+            PropertyBag{{QStringLiteral("caption"),
+                         number == 1 ? QStringLiteral("Démarrer") : QStringLiteral("Verifier")},
+                        {QStringLiteral("font"), QVariant::fromValue(layoutFont())}},
+            AmbientProperties{button->objectName(), font()});
         button->setVisible(number == 1);
         connect(button, &xpcmdbutton::Click, this, [this, number] { buttonClick(number); });
         m_buttons[number - 1] = button;
