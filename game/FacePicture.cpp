@@ -1,15 +1,113 @@
 #include "FacePicture.h"
 
-FacePicture::FacePicture(QWidget *parent) : QWidget(parent)
+#include "FaceTables.h"
+#include "Smiley.h"
+#include "Twips.h"
+
+#include <QPainter>
+
+FacePicture::FacePicture(QWidget *parent) : FacePicture(FacePalette::standard(), parent)
 {
-    setAutoFillBackground(true);
-    setBackColor(m_backColor);
+}
+
+FacePicture::FacePicture(const FacePalette &palette, QWidget *parent)
+    : QWidget(parent), m_palette(palette)
+{
+    // The kept image covers every pixel of the box.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    m_backColor = FaceTables::StartingColor;
+    m_layers[index(Layer::Image19)] = m_palette.picture(FaceTables::startingHead());
+    m_layers[index(Layer::Image17)] = m_palette.picture(FaceTables::startingEyes());
+    m_layers[index(Layer::Image18)] = m_palette.picture(FaceTables::startingMouth());
+    m_layers[index(Layer::Image16)] = m_palette.picture(FaceTables::startingHead());
 }
 
 void FacePicture::setBackColor(OLE_COLOR color)
 {
     m_backColor = color;
-    QPalette p = palette();
-    p.setColor(QPalette::Window, OleColor::toQColor(color));
-    setPalette(p);
+    changed();
+}
+
+void FacePicture::setPicture(Layer layer, const QImage &picture)
+{
+    m_layers[index(layer)] = picture;
+    changed();
+}
+
+void FacePicture::showEyes(const QString &eyes)
+{
+    if (const auto name = FaceTables::find(FaceTables::eyes(), eyes))
+        setPicture(Layer::Image17, m_palette.picture(*name));
+}
+
+void FacePicture::showNose(const QString &nose)
+{
+    if (const auto name = FaceTables::find(FaceTables::noses(), nose))
+        setPicture(Layer::Image19, m_palette.picture(*name));
+}
+
+void FacePicture::showMouth(const QString &mouth)
+{
+    if (const auto name = FaceTables::find(FaceTables::mouths(), mouth))
+        setPicture(Layer::Image18, m_palette.picture(*name));
+}
+
+void FacePicture::showColorCode(const QString &code)
+{
+    if (const auto color = FaceTables::find(FaceTables::colors(), code))
+        setBackColor(*color);
+}
+
+void FacePicture::follow(const Smiley &smiley)
+{
+    // Direct connections: the smiley recomposes its answer only once the face has followed.
+    connect(&smiley, &Smiley::EyesChanged, this, [this, &smiley] { showEyes(smiley.Eyes()); },
+            Qt::DirectConnection);
+    connect(&smiley, &Smiley::NoseChanged, this, [this, &smiley] { showNose(smiley.Nose()); },
+            Qt::DirectConnection);
+    connect(&smiley, &Smiley::MouthChanged, this, [this, &smiley] { showMouth(smiley.Mouth()); },
+            Qt::DirectConnection);
+    connect(&smiley, &Smiley::ColorCodeChanged, this,
+            [this, &smiley] { showColorCode(smiley.ColorCode()); }, Qt::DirectConnection);
+}
+
+QRect FacePicture::place(Layer layer)
+{
+    // Each 32 x 32 picture is stretched to twice its size. The filler is stretched to its
+    // rectangle too, though only its left margin falls inside the box.
+    if (layer == Layer::Image16)
+        return Twips::rect(960, 0, 480, 1440);
+    return Twips::rect(0, 0, 960, 960);
+}
+
+void FacePicture::changed()
+{
+    m_stale = true;
+    update();
+}
+
+void FacePicture::compose(qreal devicePixelRatio)
+{
+    m_face = QImage((QSizeF(size()) * devicePixelRatio).toSize().expandedTo(QSize(1, 1)),
+                    QImage::Format_RGB32);
+    m_face.setDevicePixelRatio(devicePixelRatio);
+    QPainter painter(&m_face);
+    painter.fillRect(rect(), OleColor::toQColor(m_backColor));
+    // Nearest neighbour: every picture pixel becomes a sharp block, whatever the ratio.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    for (const Layer layer : {Layer::Image18, Layer::Image17, Layer::Image19, Layer::Image16}) {
+        const QImage &picture = m_layers[index(layer)];
+        if (!picture.isNull())
+            painter.drawImage(place(layer), picture);
+    }
+    m_stale = false;
+}
+
+void FacePicture::paintEvent(QPaintEvent *)
+{
+    const qreal ratio = devicePixelRatioF();
+    if (m_stale || m_face.devicePixelRatio() != ratio
+        || m_face.deviceIndependentSize() != QSizeF(size()))
+        compose(ratio);
+    QPainter(this).drawImage(0, 0, m_face);
 }

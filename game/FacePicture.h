@@ -1,19 +1,60 @@
 #pragma once
 
+#include "FacePalette.h"
 #include "OleColor.h"
 
+#include <QImage>
+#include <QRect>
 #include <QWidget>
 
-// The face picture box: for now the face colour alone.
+#include <array>
+
+class Smiley;
+
+// The face picture box: a face colour under three stacked picture layers, the mouth, the eyes
+// and, on top, the nose, which draws the whole head, so the colour shows only through the face
+// area that the head leaves transparent. What it shows is kept in an image at the screen's pixel
+// ratio and composed again only when a layer or the colour changes.
 class FacePicture : public QWidget
 {
     Q_OBJECT
 public:
+    // From the bottom up, as they are stacked; Image16 overlaps none of the others.
+    enum class Layer { Image18, Image17, Image19, Image16 };
+
     explicit FacePicture(QWidget *parent = nullptr);
+    FacePicture(const FacePalette &palette, QWidget *parent = nullptr);
 
     OLE_COLOR BackColor() const { return m_backColor; }
     void setBackColor(OLE_COLOR color);
 
+    QImage picture(Layer layer) const { return m_layers[index(layer)]; }
+    void setPicture(Layer layer, const QImage &picture);
+
+    // The reactions to the parts: each looks its text up and, on a match, changes its layer or
+    // the colour; a text without an entry leaves the face as it was.
+    void showEyes(const QString &eyes);
+    void showNose(const QString &nose);
+    void showMouth(const QString &mouth);
+    void showColorCode(const QString &code);
+
+    // Hangs the four reactions on the smiley's part notifications.
+    void follow(const Smiley &smiley);
+
+    // Where each layer lies, in logical pixels of this box.
+    static QRect place(Layer layer);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
+    static constexpr int index(Layer layer) { return static_cast<int>(layer); }
+    void compose(qreal devicePixelRatio);
+    void changed();
+
+    const FacePalette &m_palette;
     OLE_COLOR m_backColor = 0x0000FFFF;
+    std::array<QImage, 4> m_layers;
+    QImage m_face;
+    bool m_stale = true;
 };

@@ -12,6 +12,7 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -39,6 +40,7 @@ Form1::Form1(MessageBox &messages, RandomSource &random, QWidget *parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(applicationTitle());
+    setWindowIcon(QIcon(QStringLiteral(":/art/icon.ico")));
     setFont(layoutFont());
 
     m_timer1.setObjectName(QStringLiteral("Timer1"));
@@ -90,6 +92,7 @@ void Form1::buildControls()
     m_picture1 = new FacePicture(m_xpgroupbox1);
     m_picture1->setObjectName(QStringLiteral("Picture1"));
     m_picture1->setGeometry(Twips::rect(240, 360, 1095, 960));
+    m_picture1->follow(m_smiley);
     // A screen reader may name the face, never read out the smiley it stands for.
     AccessibleRole::set(m_picture1, QAccessible::Graphic);
     m_picture1->setAccessibleName(QStringLiteral("Visage"));

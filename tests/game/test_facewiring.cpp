@@ -1,0 +1,51 @@
+#include "FacePalette.h"
+#include "FacePicture.h"
+#include "Fixtures.h"
+#include "Form1.h"
+
+#include <QTest>
+
+// The main window's share of the face: its picture follows the drawn smiley, and the window
+// carries the game's icon.
+class TestFaceWiring : public QObject
+{
+    Q_OBJECT
+private slots:
+    void pictureFollowsTheDraws();
+    void windowCarriesTheIcon();
+};
+
+void TestFaceWiring::pictureFollowsTheDraws()
+{
+    using L = FacePicture::Layer;
+    MessageRecorder messages;
+    ScriptedRandom random;
+    Form1 form(messages, random);
+    const FacePalette &palette = FacePalette::standard();
+    // "8$p5": sunglasses under the mask, the small tongue, light blue.
+    for (const auto &[k, n] : {std::pair{5, Module1::EyesCases}, {13, Module1::NoseCases},
+                               {9, Module1::MouthCases}, {6, Module1::ColorCodeCases}})
+        random.values.push_back(ScriptedRandom::forCase(k, n));
+    form.module().DrawSmiley();
+    QCOMPARE(form.smiley().Answer(), QStringLiteral("8$p5"));
+    QCOMPARE(form.picture()->picture(L::Image17).cacheKey(), palette.picture("Image4").cacheKey());
+    QCOMPARE(form.picture()->picture(L::Image19).cacheKey(), palette.picture("Image26").cacheKey());
+    QCOMPARE(form.picture()->picture(L::Image18).cacheKey(), palette.picture("Image79").cacheKey());
+    QCOMPARE(form.picture()->BackColor(), OLE_COLOR(0x00FF8080));
+}
+
+void TestFaceWiring::windowCarriesTheIcon()
+{
+    MessageRecorder messages;
+    ScriptedRandom random;
+    Form1 form(messages, random);
+    const QImage icon(QStringLiteral(":/art/icon.ico"));
+    QCOMPARE(icon.size(), QSize(32, 32));
+    const QIcon shown = form.windowIcon();
+    QVERIFY(!shown.isNull());
+    QCOMPARE(shown.pixmap(QSize(32, 32), 1.0).toImage().convertToFormat(QImage::Format_ARGB32),
+             icon.convertToFormat(QImage::Format_ARGB32));
+}
+
+QTEST_MAIN(TestFaceWiring)
+#include "test_facewiring.moc"
