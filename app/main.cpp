@@ -21,12 +21,12 @@ int main(int argc, char *argv[])
     Form1 form1(messages, random);
     QObject::connect(&form1, &Form1::quitRequested, &form1, &Form1::close);
 
-    // "Fermer" and the close box both unload the window; the unload shrinks it away and ends the
-    // program from inside the close event.
+    // "Fermer" and the close box both unload the window: the window shrinks away, and then the
+    // program ends with status 0.
     Process process;
     WidgetOuterSize form1Size(form1);
     ClosingAnimation closing(form1Size, process);
-    QObject::connect(&form1, &Form1::unloading, &form1, [&closing](bool &cancel) { closing.unload(cancel); });
+    QObject::connect(&form1, &Form1::unloading, &closing, &ClosingAnimation::unload);
 
     form1.load();
     form1.show();

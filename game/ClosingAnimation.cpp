@@ -3,18 +3,23 @@
 #include "OuterSize.h"
 #include "Process.h"
 
-ClosingAnimation::ClosingAnimation(OuterSize &window, Process &process)
-    : m_window(window), m_process(process)
+ClosingAnimation::ClosingAnimation(OuterSize &window, Process &process, QObject *parent)
+    : QObject(parent), m_window(window), m_process(process)
 {
 }
 
+// Why the animation does not run inside the close event: while a widget is handling its close
+// event, Qt takes any further close request, from the close box or from "Fermer", as already
+// granted and destroys the native window, which would cut the animation short. Refusing the
+// close and starting right after it keeps every later request coming back here, to be refused
+// in its turn.
 void ClosingAnimation::unload(bool &cancel)
 {
-    if (m_running) {
-        cancel = true;
+    cancel = true;
+    if (m_running)
         return;
-    }
-    run();
+    m_running = true;
+    QMetaObject::invokeMethod(this, &ClosingAnimation::run, Qt::QueuedConnection);
 }
 
 void ClosingAnimation::run()

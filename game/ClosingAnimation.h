@@ -1,13 +1,16 @@
 #pragma once
 
+#include <QObject>
+
 class OuterSize;
 class Process;
 
 // The way out of the game: the main window shrinks away, height first and then width, and the
 // program ends. Every step first lets the pending events through, so the clock, the buttons, the
 // menu and the scores window go on answering while the window shrinks.
-class ClosingAnimation
+class ClosingAnimation : public QObject
 {
+    Q_OBJECT
 public:
     // Twips taken off a side at each step.
     static constexpr int Step = 10;
@@ -16,11 +19,12 @@ public:
     // The height the window is flattened to between the two phases.
     static constexpr int FlatHeight = 30;
 
-    ClosingAnimation(OuterSize &window, Process &process);
+    ClosingAnimation(OuterSize &window, Process &process, QObject *parent = nullptr);
 
-    // The main window's unload handler. The first request runs the animation and never returns.
-    // A request that arrives during the animation's event processing is refused through `cancel`,
-    // so that the window stays up until the animation itself ends the program.
+    // The main window's unload handler. It refuses the toolkit's close, so that the window stays
+    // up until the animation ends the program, and the first request starts the animation as
+    // soon as the close event has been handled. A later request finds it under way and changes
+    // nothing.
     void unload(bool &cancel);
     bool isRunning() const { return m_running; }
 

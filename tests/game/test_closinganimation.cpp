@@ -2,6 +2,7 @@
 #include "OuterSize.h"
 #include "Process.h"
 
+#include <QCoreApplication>
 #include <QTest>
 
 #include <algorithm>
@@ -115,7 +116,7 @@ private slots:
     void phases_data();
     void phases();
     void everySizeIsReadWhenUsed();
-    void closeRequestDuringTheAnimationIsRefused();
+    void closeRequestsStartOneAnimation();
     void stepCountIsTakenAtThePhaseStart();
 };
 
@@ -213,35 +214,44 @@ void TestClosingAnimation::everySizeIsReadWhenUsed()
     QCOMPARE(window.w, 10);
 }
 
-// A second close request, the close box or "Fermer" again, reaches the unload handler while the
-// first one is still animating: it is refused and the one animation goes on to the end.
-void TestClosingAnimation::closeRequestDuringTheAnimationIsRefused()
+// Every close request is refused, so that the window stays up while it shrinks. The first one
+// starts the animation once its close event has been handled; the close box or "Fermer" again,
+// before the start or between two steps, starts nothing more.
+void TestClosingAnimation::closeRequestsStartOneAnimation()
 {
     Trace trace;
     FakeWindow window(trace, 3150, 1860);
     RecordingProcess process(trace);
     ClosingAnimation closing(window, process);
     QList<bool> refused;
+    auto request = [&] {
+        bool cancel = false;
+        closing.unload(cancel);
+        refused << cancel;
+    };
     process.onPump = [&](int pump) {
-        if (pump == 3 || pump == 320) {
-            bool cancel = false;
-            closing.unload(cancel);
-            refused << cancel;
-        }
+        if (pump == 3 || pump == 320)
+            request();
     };
 
     QVERIFY(!closing.isRunning());
-    int status = -1;
-    try {
-        bool cancel = false;
-        closing.unload(cancel);
-    } catch (const ProcessEnded &ended) {
-        status = ended.status;
-    }
-    QCOMPARE(status, 0);
-    QCOMPARE(refused, QList<bool>({true, true}));
-    QCOMPARE(trace.calls, shape(314, 185));
+    request();
     QVERIFY(closing.isRunning());
+    QCOMPARE(trace.calls, QString());
+    request();
+
+    int ends = 0;
+    for (int delivery = 0; delivery < 2; ++delivery) {
+        try {
+            QCoreApplication::sendPostedEvents(&closing, QEvent::MetaCall);
+        } catch (const ProcessEnded &ended) {
+            QCOMPARE(ended.status, 0);
+            ++ends;
+        }
+    }
+    QCOMPARE(ends, 1);
+    QCOMPARE(refused, QList<bool>({true, true, true, true}));
+    QCOMPARE(trace.calls, shape(314, 185));
 }
 
 // The number of steps is taken from the size at the start of each phase: a handler that keeps the
@@ -267,5 +277,5 @@ void TestClosingAnimation::stepCountIsTakenAtThePhaseStart()
     QCOMPARE(trace.calls.count(QLatin1Char('x')), 1);
 }
 
-QTEST_APPLESS_MAIN(TestClosingAnimation)
+QTEST_GUILESS_MAIN(TestClosingAnimation)
 #include "test_closinganimation.moc"
