@@ -28,3 +28,17 @@ e2e: debug
 # Every benchmark in bench/, on a release build, as one table of ratios.
 bench: release
 	cmake --build --preset release --target bench
+
+# A Debian package of the release build, in build/release.
+package: release
+	cd build/release && cpack
+
+# Contact sheets of every picture and of composed faces, in build/release.
+sheet: release
+	cmake --build --preset release --target sheet
+
+# The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer.
+asan: deps
+	cmake --preset asan
+	cmake --build --preset asan
+	ctest --preset asan --parallel $(JOBS)

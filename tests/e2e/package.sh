@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Builds the Debian package from this build tree, checks its files and run-time dependencies,
+# unpacks it into an empty root and starts the program from there on a real X server.
+#   package.sh <build folder>
+source "$(dirname "$0")/x11.sh"
+build=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"; x11_cleanup' EXIT
+cpack --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log"; fail "cpack failed"; }
+deb=$(ls "$work"/out/mirthwick_*.deb) || fail "no package was made"
+
+files=$(dpkg-deb -c "$deb" | awk '{print $6}')
+for f in ./usr/bin/mirthwick ./usr/share/applications/org.mirthwick.Mirthwick.desktop \
+         ./usr/share/metainfo/org.mirthwick.Mirthwick.metainfo.xml \
+         ./usr/share/icons/hicolor/32x32/apps/org.mirthwick.Mirthwick.png \
+         ./usr/share/icons/hicolor/256x256/apps/org.mirthwick.Mirthwick.png; do
+  grep -qx "$f" <<<"$files" || fail "the package lacks $f"
+done
+depends=$(dpkg-deb -f "$deb" Depends)
+for lib in libqt6widgets6 libqt6gui6 libqt6core6 libc6; do
+  grep -q "$lib" <<<"$depends" || fail "the package does not depend on $lib: $depends"
+done
+[[ $(dpkg-deb -f "$deb" Package) == mirthwick ]] || fail "wrong package name"
+
+root=$work/root
+dpkg-deb -x "$deb" "$root"
+x11_start
+game_start "$root/usr/bin/mirthwick"
+screenshot "${E2E_OUT:-.}/package-installed.png"
+echo "package $(basename "$deb"): files and dependencies right; the installed program opens its window"
