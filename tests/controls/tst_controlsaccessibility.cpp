@@ -1,0 +1,112 @@
+#include "xpcmdbutton.h"
+#include "xpgroupbox.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QtTest>
+
+// The skinned controls as an accessibility client sees them, asked in process.
+class TestControlsAccessibility : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void buttonIsAPushButtonNamedByItsCaption();
+    void pressActionRaisesClick();
+    void hiddenButtonsAreNotShown();
+    void groupBoxIsAGroupingNamedByItsCaption();
+
+private:
+    QWidget *m_window = nullptr;
+    xpgroupbox *m_box = nullptr;
+    xpcmdbutton *m_first = nullptr;
+    xpcmdbutton *m_second = nullptr;
+    QLineEdit *m_field = nullptr;
+};
+
+void TestControlsAccessibility::init()
+{
+    m_window = new QWidget;
+    m_window->resize(140, 170);
+    m_box = new xpgroupbox(m_window);
+    m_box->setGeometry(8, 0, 105, 153);
+    m_box->setCaption(QStringLiteral("Smiley"));
+    m_field = new QLineEdit(m_box);
+    m_field->setGeometry(16, 96, 73, 19);
+    m_first = new xpcmdbutton(m_box);
+    m_first->setGeometry(16, 120, 73, 17);
+    m_first->setCaption(QStringLiteral("Démarrer"));
+    m_second = new xpcmdbutton(m_box);
+    m_second->setGeometry(16, 120, 73, 17);
+    m_second->setCaption(QStringLiteral("Verifier"));
+    m_second->hide();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+}
+
+void TestControlsAccessibility::cleanup()
+{
+    delete m_window;
+}
+
+void TestControlsAccessibility::buttonIsAPushButtonNamedByItsCaption()
+{
+    QAccessibleInterface *button = QAccessible::queryAccessibleInterface(m_first);
+    QVERIFY(button);
+    QCOMPARE(button->role(), QAccessible::Button);
+    QCOMPARE(button->text(QAccessible::Name), QStringLiteral("Démarrer"));
+    QCOMPARE(button->childCount(), 0);
+    m_first->setCaption(QStringLiteral("Verifier"));
+    QCOMPARE(button->text(QAccessible::Name), QStringLiteral("Verifier"));
+}
+
+void TestControlsAccessibility::pressActionRaisesClick()
+{
+    QAccessibleInterface *button = QAccessible::queryAccessibleInterface(m_first);
+    QAccessibleActionInterface *actions = button->actionInterface();
+    QVERIFY(actions);
+    QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    QSignalSpy clicks(m_first, &xpcmdbutton::Click);
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(clicks.count(), 1);
+    // A disabled button cannot be pressed, by the mouse or by a screen reader.
+    m_first->setEnabled(false);
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(clicks.count(), 1);
+    QVERIFY(button->state().disabled);
+}
+
+void TestControlsAccessibility::hiddenButtonsAreNotShown()
+{
+    QAccessibleInterface *first = QAccessible::queryAccessibleInterface(m_first);
+    QAccessibleInterface *second = QAccessible::queryAccessibleInterface(m_second);
+    QVERIFY(!first->state().invisible);
+    QVERIFY(second->state().invisible);
+    m_first->hide();
+    m_second->show();
+    QVERIFY(first->state().invisible);
+    QVERIFY(!second->state().invisible);
+}
+
+void TestControlsAccessibility::groupBoxIsAGroupingNamedByItsCaption()
+{
+    QAccessibleInterface *box = QAccessible::queryAccessibleInterface(m_box);
+    QVERIFY(box);
+    QCOMPARE(box->role(), QAccessible::Grouping);
+    QCOMPARE(box->text(QAccessible::Name), QStringLiteral("Smiley"));
+    // The controls placed in the frame are its children; its caption label is not.
+    QCOMPARE(box->childCount(), 3);
+    QList<QObject *> children;
+    for (int i = 0; i < box->childCount(); ++i) {
+        children << box->child(i)->object();
+        QCOMPARE(box->indexOfChild(box->child(i)), i);
+    }
+    QCOMPARE(children, (QList<QObject *>{m_field, m_first, m_second}));
+    QCOMPARE(QAccessible::queryAccessibleInterface(m_first)->parent(), box);
+}
+
+QTEST_MAIN(TestControlsAccessibility)
+#include "tst_controlsaccessibility.moc"

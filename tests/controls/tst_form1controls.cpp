@@ -1,0 +1,145 @@
+#include "FacePicture.h"
+#include "Form1.h"
+#include "MessageBox.h"
+#include "RandomSource.h"
+#include "xpcmdbutton.h"
+#include "xpgroupbox.h"
+
+#include <QAccessible>
+#include <QCursor>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+class SilentMessages : public MessageBox
+{
+public:
+    void show(QWidget *, const QString &text) override { texts << text; }
+    QStringList texts;
+};
+
+class FixedRandom : public RandomSource
+{
+public:
+    void reseed() override {}
+    double next() override { return 0.0; }
+};
+
+QStringList activeTimers(const QObject &root)
+{
+    QStringList names;
+    for (const QTimer *timer : root.findChildren<QTimer *>())
+        if (timer->isActive())
+            names << timer->parent()->objectName() + QLatin1Char('.') + timer->objectName();
+    return names;
+}
+
+} // namespace
+
+// The skinned controls as the main window sets them up, and the round flow driven through them.
+class TestForm1Controls : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void buttonsAsLaidOut();
+    void frameAsLaidOut();
+    void clickOnTheSkinnedButtonPlaysTheRound();
+    void pictureIsAnImageThatKeepsTheAnswer();
+    void idleWindowRunsNoTimer();
+
+private:
+    SilentMessages m_messages;
+    FixedRandom m_random;
+    Form1 *m_form = nullptr;
+};
+
+void TestForm1Controls::init()
+{
+    m_form = new Form1(m_messages, m_random);
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form));
+}
+
+void TestForm1Controls::cleanup()
+{
+    delete m_form;
+}
+
+void TestForm1Controls::buttonsAsLaidOut()
+{
+    for (int n = 1; n <= Form1::ButtonCount; ++n) {
+        xpcmdbutton *button = m_form->button(n);
+        QCOMPARE(button->Caption(), n == 1 ? QStringLiteral("Démarrer") : QStringLiteral("Verifier"));
+        QVERIFY(button->Font());
+        QCOMPARE(button->Font()->families().value(0), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(button->Font()->pointSizeF(), 8.25);
+        QCOMPARE(button->State(), 0);
+        QVERIFY(button->Enabled());
+        QCOMPARE(button->geometry(), QRect(16, 120, 73, 17));
+        QCOMPARE(button->paintedCell(), short(xpcmdbutton::Normal));
+    }
+}
+
+void TestForm1Controls::frameAsLaidOut()
+{
+    xpgroupbox *box = m_form->groupBox();
+    QCOMPARE(box->Caption(), QStringLiteral("Smiley"));
+    QCOMPARE(box->BackColor(), OleColor::ButtonFace);
+    QVERIFY(box->Enabled());
+    QCOMPARE(box->Font()->families().value(0), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(box->geometry(), QRect(8, 0, 105, 153));
+    const QImage image = box->grab().toImage();
+    QCOMPARE(image.pixelColor(8, 80), OleColor::toQColor(OleColor::ButtonFace));
+    QCOMPARE(image.pixelColor(0, 80), QColor(208, 208, 191));
+    QCOMPARE(image.pixelColor(104, 80), QColor(208, 208, 191));
+}
+
+void TestForm1Controls::clickOnTheSkinnedButtonPlaysTheRound()
+{
+    QTest::mouseClick(m_form->button(1), Qt::LeftButton, {}, QPoint(36, 8));
+    QCOMPARE(m_form->visibleButton(), 2);
+    QVERIFY(m_form->clock().isActive());
+    QTest::mouseClick(m_form->button(2), Qt::LeftButton, {}, QPoint(36, 8));
+    QCOMPARE(m_form->visibleButton(), 3);
+    QCOMPARE(m_messages.texts.size(), 1);
+    // A right click is no click.
+    QTest::mouseClick(m_form->button(3), Qt::RightButton, {}, QPoint(36, 8));
+    QCOMPARE(m_form->visibleButton(), 3);
+}
+
+void TestForm1Controls::pictureIsAnImageThatKeepsTheAnswer()
+{
+    QTest::mouseClick(m_form->button(1), Qt::LeftButton, {}, QPoint(36, 8));
+    const QString answer = m_form->smiley().Answer();
+    QVERIFY(!answer.isEmpty());
+    QAccessibleInterface *picture = QAccessible::queryAccessibleInterface(m_form->picture());
+    QVERIFY(picture);
+    QCOMPARE(picture->role(), QAccessible::Graphic);
+    QCOMPARE(picture->text(QAccessible::Name), QStringLiteral("Visage"));
+    for (const QAccessible::Text t : {QAccessible::Name, QAccessible::Description, QAccessible::Value,
+                                      QAccessible::Help})
+        QVERIFY2(!picture->text(t).contains(answer), qPrintable(picture->text(t)));
+}
+
+void TestForm1Controls::idleWindowRunsNoTimer()
+{
+    QCursor::setPos(m_form->mapToGlobal(QPoint(-200, -200)));
+    QCOMPARE(activeTimers(*m_form), QStringList());
+
+    // The pointer passes over the start button and leaves it: its timer runs only meanwhile.
+    xpcmdbutton *start = m_form->button(1);
+    QCursor::setPos(start->mapToGlobal(QPoint(36, 8)));
+    QTest::mouseMove(start, QPoint(36, 8));
+    QCOMPARE(activeTimers(*m_form), QStringList{"xpcmdbutton1.Timer1"});
+    QTest::qWait(50);
+    QCOMPARE(activeTimers(*m_form), QStringList{"xpcmdbutton1.Timer1"});
+    QCursor::setPos(m_form->mapToGlobal(QPoint(-200, -200)));
+    QTRY_COMPARE(activeTimers(*m_form), QStringList());
+    QCOMPARE(start->paintedCell(), short(xpcmdbutton::Normal));
+}
+
+QTEST_MAIN(TestForm1Controls)
+#include "tst_form1controls.moc"
