@@ -3,6 +3,8 @@
 #include "InputMasks.h"
 
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
 
 Label::Label(QWidget *parent) : QLabel(parent)
 {
@@ -13,6 +15,7 @@ Label::Label(QWidget *parent) : QLabel(parent)
 void Label::setCaption(const QString &caption)
 {
     setText(caption);
+    m_layoutStale = true;
     fitToText();
     emit Change();
 }
@@ -46,8 +49,37 @@ void Label::setOpaque(bool opaque)
 void Label::changeEvent(QEvent *event)
 {
     QLabel::changeEvent(event);
-    if (event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::FontChange) {
+        m_layoutStale = true;
         fitToText();
+    }
+}
+
+void Label::paintEvent(QPaintEvent *)
+{
+    if (m_layoutStale) {
+        m_layout.setTextFormat(Qt::PlainText);
+        m_layout.setText(text());
+        m_layout.prepare(QTransform(), font());
+        m_layoutStale = false;
+    }
+    QPainter painter(this);
+    painter.setFont(font());
+    painter.setPen(palette().color(foregroundRole()));
+    // Placed as a stock label places its text, to the fraction of a pixel.
+    const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment());
+    const QRectF area = contentsRect();
+    const QSizeF size = m_layout.size();
+    QPointF at = area.topLeft();
+    if (align & Qt::AlignHCenter)
+        at.rx() += (area.width() - size.width()) / 2;
+    else if (align & Qt::AlignRight)
+        at.rx() += area.width() - size.width();
+    if (align & Qt::AlignVCenter)
+        at.ry() += (area.height() - size.height()) / 2;
+    else if (align & Qt::AlignBottom)
+        at.ry() += area.height() - size.height();
+    painter.drawStaticText(at, m_layout);
 }
 
 void Label::mousePressEvent(QMouseEvent *event)

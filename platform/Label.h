@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QStaticText>
 
 // The label of the classic layouts: a one-line caption that tells of every assignment, can size
 // itself to its text, and reports clicks and mouse activity with its own coordinates. Its caption
@@ -32,6 +33,7 @@ signals:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -40,6 +42,10 @@ protected:
 private:
     void fitToText();
 
+    // The caption laid out once per text and font: a skinned control repaints under its label
+    // on every pointer move, and shaping the text anew each time would cost more than the skin.
+    QStaticText m_layout;
+    bool m_layoutStale = true;
     bool m_autoSize = false;
     // A double click takes the place of the second press; its release is no click.
     bool m_afterDoubleClick = false;
