@@ -11,11 +11,10 @@ FacePicture::FacePicture(QWidget *parent) : FacePicture(FacePalette::standard(),
 }
 
 FacePicture::FacePicture(const FacePalette &palette, QWidget *parent)
-    : QWidget(parent), m_palette(palette)
+    : QWidget(parent), m_palette(palette), m_backColor(FaceTables::StartingColor)
 {
     // The kept image covers every pixel of the box.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    m_backColor = FaceTables::StartingColor;
     m_layers[index(Layer::Image19)] = m_palette.picture(FaceTables::startingHead());
     m_layers[index(Layer::Image17)] = m_palette.picture(FaceTables::startingEyes());
     m_layers[index(Layer::Image18)] = m_palette.picture(FaceTables::startingMouth());

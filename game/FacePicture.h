@@ -41,19 +41,18 @@ public:
     // Hangs the four reactions on the smiley's part notifications.
     void follow(const Smiley &smiley);
 
-    // Where each layer lies, in logical pixels of this box.
-    static QRect place(Layer layer);
-
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     static constexpr int index(Layer layer) { return static_cast<int>(layer); }
+    // Where a layer lies, in logical pixels of this box.
+    static QRect place(Layer layer);
     void compose(qreal devicePixelRatio);
     void changed();
 
     const FacePalette &m_palette;
-    OLE_COLOR m_backColor = 0x0000FFFF;
+    OLE_COLOR m_backColor;
     std::array<QImage, 4> m_layers;
     QImage m_face;
     bool m_stale = true;

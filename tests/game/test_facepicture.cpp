@@ -276,34 +276,44 @@ void TestFacePicture::maskHidesTheEyes()
 
 void TestFacePicture::textWithoutEntryLeavesTheFace_data()
 {
-    QTest::addColumn<Parts>("known");
-    QTest::addColumn<Parts>("unknown");
+    using L = FacePicture::Layer;
     QTest::addColumn<int>("layer");
-    QTest::newRow("eyes x") << Parts{";"} << Parts{"x"} << int(FacePicture::Layer::Image17);
-    QTest::newRow("eyes in two characters") << Parts{";"} << Parts{":;"} << int(FacePicture::Layer::Image17);
-    QTest::newRow("nose @") << Parts{{}, "o"} << Parts{{}, "@"} << int(FacePicture::Layer::Image19);
-    QTest::newRow("nose in small o with a space")
-        << Parts{{}, "O"} << Parts{{}, "o "} << int(FacePicture::Layer::Image19);
-    QTest::newRow("mouth ?") << Parts{{}, {}, "D"} << Parts{{}, {}, "?"} << int(FacePicture::Layer::Image18);
-    QTest::newRow("mouth empty") << Parts{{}, {}, "D"} << Parts{{}, {}, ""} << int(FacePicture::Layer::Image18);
-    QTest::newRow("colour a") << Parts{{}, {}, {}, "5"} << Parts{{}, {}, {}, "a"} << -1;
-    QTest::newRow("colour 10") << Parts{{}, {}, {}, "5"} << Parts{{}, {}, {}, "10"} << -1;
+    QTest::addColumn<QString>("known");
+    QTest::addColumn<QString>("unknown");
+    QTest::newRow("eyes x") << int(L::Image17) << ";" << "x";
+    QTest::newRow("eyes in two characters") << int(L::Image17) << ";" << ":;";
+    QTest::newRow("nose @") << int(L::Image19) << "o" << "@";
+    QTest::newRow("nose small o with a space") << int(L::Image19) << "O" << "o ";
+    QTest::newRow("mouth ?") << int(L::Image18) << "D" << "?";
+    QTest::newRow("mouth empty") << int(L::Image18) << "D" << "";
+    QTest::newRow("colour a") << -1 << "5" << "a";
+    QTest::newRow("colour 10") << -1 << "5" << "10";
 }
 
+// A layer number picks the part whose layer it is; -1 stands for the colour code.
 void TestFacePicture::textWithoutEntryLeavesTheFace()
 {
-    QFETCH(Parts, known);
-    QFETCH(Parts, unknown);
+    using L = FacePicture::Layer;
     QFETCH(int, layer);
+    QFETCH(QString, known);
+    QFETCH(QString, unknown);
     Face face;
-    assign(face.smiley, known);
+    const auto set = [&](const QString &text) {
+        switch (layer) {
+        case int(L::Image17): face.smiley.setEyes(text); break;
+        case int(L::Image19): face.smiley.setNose(text); break;
+        case int(L::Image18): face.smiley.setMouth(text); break;
+        default: face.smiley.setColorCode(text); break;
+        }
+    };
+    set(known);
     const QImage before = face.grab();
     const OLE_COLOR colour = face.picture.BackColor();
-    const QImage picture = layer >= 0 ? face.picture.picture(FacePicture::Layer(layer)) : QImage();
-    assign(face.smiley, unknown);
+    const QImage picture = layer >= 0 ? face.picture.picture(L(layer)) : QImage();
+    set(unknown);
     QCOMPARE(face.picture.BackColor(), colour);
     if (layer >= 0)
-        QCOMPARE(face.picture.picture(FacePicture::Layer(layer)).cacheKey(), picture.cacheKey());
+        QCOMPARE(face.picture.picture(L(layer)).cacheKey(), picture.cacheKey());
     QCOMPARE(face.grab(), before);
 }
 
