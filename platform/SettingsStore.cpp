@@ -1,8 +1,156 @@
 #include "SettingsStore.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QMap>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryFile>
+#include <QVariant>
+
+#include <cstdio>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+// Why writes do not simply call QSettings::setValue() and sync() on the file itself: QSettings
+// keeps every file it has opened in a cache shared by the whole process, and when a sync fails
+// (full disk, read-only folder) the unwritten values stay pending in that cache. Every later
+// read in the process then returns them, and the next sync that succeeds, even one made only to
+// read, writes them to disk. So QSettings writes only a staged file of our own, filled with what
+// the file holds plus the change, and that file replaces the file with one rename once it is
+// complete and on disk.
+
+namespace {
+
+// Another copy of the game holds the lock for a few milliseconds. A longer wait means something
+// is in the way, and losing one record is better than a window that stops answering.
+constexpr int LockWaitMs = 2000;
+// A writer killed just as it took the lock leaves a lock file with no process named in it, which
+// QLockFile then trusts until it is this old. A live holder needs no such age to be safe: it
+// keeps a file lock (flock) on the lock file, and QLockFile removes no lock file held that way.
+constexpr int LockStaleMs = 500;
+
+// The file the name stands for: a dotfile kept elsewhere behind a symbolic link stays a link,
+// and its target is what gets replaced.
+QString resolvedTarget(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.isSymLink())
+        return path;
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? info.symLinkTarget() : canonical;
+}
+
+// Staged files are named after the file with this between, so that leftovers are known as ours.
+const QString StagedInfix = QStringLiteral(".mirthwick-");
+
+// A writer killed halfway leaves its staged file behind. Only the holder of the lock stages, so
+// whatever staged file the holder finds is such a leftover.
+void removeLeftovers(const QString &target)
+{
+    const QFileInfo info(target);
+    const QStringList pattern{info.fileName() + StagedInfix + u'*'};
+    const QFileInfoList strays =
+        info.absoluteDir().entryInfoList(pattern, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo &stray : strays)
+        QFile::remove(stray.absoluteFilePath());
+}
+
+// An empty file next to the target, named, closed, with the target's permissions.
+bool createStaged(const QString &target, QTemporaryFile &staged)
+{
+    if (!staged.open())
+        return false;
+    const QFileInfo current(target);
+    // What QSettings gives a file it creates; a temporary file starts out private.
+    staged.setPermissions(current.exists() ? current.permissions()
+                                           : QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                 | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    // Asking for the name gives the file one on disk: QTemporaryFile may keep it unnamed.
+    const bool named = !staged.fileName().isEmpty();
+    staged.close();
+    return named;
+}
+
+using Contents = QMap<QString, QVariant>;
+
+// Every key the file holds, with its value. A file that is there but cannot be read is a
+// failure, not an empty start: writing would lose whatever it holds. Read through the file's own
+// name, so that this fills the cache that later reads use.
+bool readContents(const QString &path, Contents &contents)
+{
+    const QSettings current(path, QSettings::IniFormat);
+    if (current.status() == QSettings::AccessError)
+        return false;
+    const QStringList keys = current.allKeys();
+    for (const QString &key : keys)
+        if (!key.isEmpty())
+            contents.insert(key, current.value(key));
+    return true;
+}
+
+// The staged file starts empty, so the status tells only of this write. What QSettings could not
+// parse in the old file is lost, as it is on any write that QSettings makes.
+bool writeContents(const QString &staged, const Contents &contents)
+{
+    QSettings settings(staged, QSettings::IniFormat);
+    for (auto it = contents.cbegin(); it != contents.cend(); ++it)
+        settings.setValue(it.key(), it.value());
+    // Writes through a temporary file of its own, flushed to disk before it takes the name.
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}
+
+// QSettings trusts its cached copy of a file while the size and the modification time, to the
+// millisecond, are unchanged. The staged file is made newer than both what this process has just
+// written and the file it replaces, so that every later read here parses it from disk.
+bool touchNewerThan(const QString &staged, const QString &target)
+{
+    QDateTime when = QFileInfo(staged).lastModified().addMSecs(1);
+    const QFileInfo current(target);
+    if (current.exists() && current.lastModified() >= when)
+        when = current.lastModified().addMSecs(1);
+    QFile file(staged);
+    return file.open(QIODevice::ReadWrite)
+        && file.setFileTime(when, QFileDevice::FileModificationTime);
+}
+
+// Qt 6.4 can report a write as done when the disk filled up under it: QSaveFile flushes its
+// buffer only as it commits, and a failed flush does not stop the commit, which leaves the file
+// cut short under its new name. So the staged file is parsed again from disk and compared with
+// what it was meant to hold.
+bool holdsExactly(const QString &staged, const Contents &meant)
+{
+    const QSettings written(staged, QSettings::IniFormat);
+    if (written.status() != QSettings::NoError)
+        return false;
+    const QStringList keys = written.allKeys();
+    if (keys.size() != meant.size())
+        return false;
+    for (const QString &key : keys) {
+        const auto it = meant.constFind(key);
+        if (it == meant.cend() || written.value(key) != *it)
+            return false;
+    }
+    return true;
+}
+
+// The file's content is on disk before the rename; this makes the rename itself survive a power
+// cut. A process that is merely killed needs none of it: the kernel already has everything.
+void syncFolder(const QString &folder)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+} // namespace
 
 SettingsStore::SettingsStore()
     : SettingsStore(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
@@ -19,9 +167,9 @@ QString SettingsStore::filePath(const QString &application) const
 QString SettingsStore::read(const QString &application, const QString &section,
                             const QString &key) const
 {
+    // Opening rereads the file if it changed on disk since this process last read it, as it does
+    // when another copy of the game has written it.
     QSettings settings(filePath(application), QSettings::IniFormat);
-    // Another copy of the game may have written the file since we last looked.
-    settings.sync();
     settings.beginGroup(section);
     return settings.value(key).toString();
 }
@@ -29,11 +177,39 @@ QString SettingsStore::read(const QString &application, const QString &section,
 bool SettingsStore::write(const QString &application, const QString &section, const QString &key,
                           const QString &value)
 {
-    QDir().mkpath(m_configDir);
-    QSettings settings(filePath(application), QSettings::IniFormat);
-    settings.beginGroup(section);
-    settings.setValue(key, value);
-    settings.endGroup();
-    settings.sync();
-    return settings.status() == QSettings::NoError;
+    return write(application, section, Entries{{key, value}});
+}
+
+bool SettingsStore::write(const QString &application, const QString &section,
+                          const Entries &entries)
+{
+    if (!QDir().mkpath(m_configDir))
+        return false;
+    const QString path = filePath(application);
+    // The lock QSettings itself takes to write this file: two copies of the game, each changing
+    // it from a copy of its own, take turns instead of losing each other's change.
+    QLockFile lock(path + QStringLiteral(".lock"));
+    lock.setStaleLockTime(LockStaleMs);
+    if (!lock.tryLock(LockWaitMs))
+        return false;
+
+    const QString target = resolvedTarget(path);
+    removeLeftovers(target);
+    Contents contents;
+    if (!readContents(path, contents))
+        return false;
+    for (const auto &[key, value] : entries)
+        contents.insert(section + u'/' + key, value);
+
+    QTemporaryFile staged(target + StagedInfix + QStringLiteral("XXXXXX"));
+    if (!createStaged(target, staged) || !writeContents(staged.fileName(), contents)
+        || !touchNewerThan(staged.fileName(), target) || !holdsExactly(staged.fileName(), contents))
+        return false;
+    if (std::rename(QFile::encodeName(staged.fileName()).constData(),
+                    QFile::encodeName(target).constData())
+        != 0)
+        return false;
+    staged.setAutoRemove(false);
+    syncFolder(QFileInfo(target).absolutePath());
+    return true;
 }

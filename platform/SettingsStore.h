@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+
+#include <utility>
 
 // Per-user text values by application, section and key. Each application is one INI file in the
 // user's configuration folder (application "Ostvar" lives in ~/.config/Ostvar.ini), each section
@@ -8,6 +11,9 @@
 class SettingsStore
 {
 public:
+    // Keys of one section and their values.
+    using Entries = QList<std::pair<QString, QString>>;
+
     // The user's configuration folder (XDG_CONFIG_HOME, usually ~/.config).
     SettingsStore();
     // Another folder: tests point this at a temporary one.
@@ -15,10 +21,15 @@ public:
 
     // A missing key, or a file that cannot be read, reads as empty text.
     QString read(const QString &application, const QString &section, const QString &key) const;
+
     // The value is on disk when this returns true. The game ends without running destructors, so
-    // nothing may be left for a later flush.
+    // nothing may be left for a later flush. On false the file is as it was, and later reads do
+    // not see the value either.
     bool write(const QString &application, const QString &section, const QString &key,
                const QString &value);
+    // Several keys in one replacement of the file: a reader, or a process killed at any moment,
+    // finds all of them written or none.
+    bool write(const QString &application, const QString &section, const Entries &entries);
 
     QString filePath(const QString &application) const;
 

@@ -1,0 +1,183 @@
+#include "RecordFixtures.h"
+#include "SettingsStore.h"
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTest>
+#include <QThread>
+
+namespace {
+
+const QString App = QStringLiteral("Ostvar");
+const QString Section = QStringLiteral("mirthwick");
+const QString Time = QStringLiteral("time");
+const QString Score = QStringLiteral("score");
+
+SettingsStore::Entries record(const QString &time, const QString &score)
+{
+    return {{Time, time}, {Score, score}};
+}
+
+QByteArray recordFile(const QString &time, const QString &score)
+{
+    return "[mirthwick]\nscore=" + score.toUtf8() + "\ntime=" + time.toUtf8() + "\n";
+}
+
+} // namespace
+
+// The settings file under writes that fail, processes killed mid-write and a second store on the
+// same file.
+class TestSettingsStore : public QObject
+{
+    Q_OBJECT
+private slots:
+    void killedWriterLeavesAWholePair();
+    void onDiskBeforeTheProcessEnds();
+    void failedWriteChangesNothing_data();
+    void failedWriteChangesNothing();
+    void otherSectionsAndKeysStay();
+    void symbolicLinkStaysALink();
+    void secondStoreSeesEveryWrite();
+};
+
+// Another process writes pairs (n, n) as fast as it can and is killed with SIGKILL at a random
+// moment; the file must hold one whole pair every time.
+void TestSettingsStore::killedWriterLeavesAWholePair()
+{
+    ConfigFolder folder;
+    constexpr int Kills = 40;
+    for (int i = 1; i <= Kills; ++i) {
+        const qint64 first = qint64(i) * 1000000;
+        QProcess writer;
+        writer.start(QStringLiteral(RECORD_WRITER),
+                     {folder.path(), QStringLiteral("loop"), QString::number(first)});
+        QVERIFY(writer.waitForStarted());
+        if (!writer.waitForReadyRead(10000)) {
+            writer.waitForFinished();
+            QFAIL(qPrintable(QStringLiteral("kill %1: the writer never finished a write (exit %2) %3")
+                                 .arg(i)
+                                 .arg(writer.exitCode())
+                                 .arg(QString::fromLocal8Bit(writer.readAllStandardError()))));
+        }
+        QThread::usleep(QRandomGenerator::global()->bounded(20000));
+        writer.kill();
+        QVERIFY(writer.waitForFinished());
+
+        const QString score = folder.onDisk(Score);
+        bool number = false;
+        const qint64 n = score.toLongLong(&number);
+        QVERIFY2(number, folder.bytes().constData());
+        QVERIFY(n >= first);
+        QCOMPARE(folder.bytes(), recordFile(score, score));
+    }
+    // Locks left by killed writers do not hold up the next one.
+    SettingsStore store(folder.path());
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(store.write(App, Section, record(QStringLiteral("5"), QStringLiteral("5"))));
+    QVERIFY(clock.elapsed() < 1000);
+    QCOMPARE(folder.bytes(), recordFile(QStringLiteral("5"), QStringLiteral("5")));
+    // Whatever the kills left behind has been cleared by that write.
+    QCOMPARE(folder.listing(), QStringList{QStringLiteral("Ostvar.ini")});
+}
+
+void TestSettingsStore::onDiskBeforeTheProcessEnds()
+{
+    ConfigFolder folder;
+    QProcess writer;
+    writer.start(QStringLiteral(RECORD_WRITER), {folder.path(), QStringLiteral("once")});
+    QVERIFY(writer.waitForFinished());
+    QCOMPARE(writer.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(folder.bytes(), recordFile(QStringLiteral("42"), QStringLiteral("7")));
+}
+
+void TestSettingsStore::failedWriteChangesNothing_data()
+{
+    QTest::addColumn<Breakage>("breakage");
+    // Whether the old record is still in its place once the breakage is set up.
+    QTest::addColumn<bool>("oldRecordThere");
+    QTest::newRow("read-only folder") << Breakage::ReadOnlyFolder << true;
+    QTest::newRow("folder in the file's place") << Breakage::FolderInFilesPlace << false;
+    QTest::newRow("file in the folder's place") << Breakage::FileInFoldersPlace << false;
+    QTest::newRow("disk full") << Breakage::DiskFull << true;
+    QTest::newRow("lock in the way") << Breakage::LockInTheWay << true;
+}
+
+void TestSettingsStore::failedWriteChangesNothing()
+{
+    QFETCH(Breakage, breakage);
+    QFETCH(bool, oldRecordThere);
+    ConfigFolder folder;
+    SettingsStore store(folder.path());
+    // Another section makes the file larger than a lock file, so that a full disk lets the lock
+    // and the copy through and stops only the new content.
+    QVERIFY(store.write(App, QStringLiteral("other"), QStringLiteral("note"), QString(300, u'n')));
+    QVERIFY(store.write(App, Section, record(QStringLiteral("30"), QStringLiteral("5"))));
+    const QString oldScore = oldRecordThere ? QStringLiteral("5") : QString();
+
+    StoreBreaker breaker(folder, breakage);
+    const QByteArray before = folder.bytes();
+    const QStringList listing = folder.listing();
+    QVERIFY(!store.write(App, Section, record(QStringLiteral("1234"), QStringLiteral("10"))));
+    QCOMPARE(folder.bytes(), before);
+    QCOMPARE(folder.listing(), listing);
+    // The value that was not written is not read either...
+    QCOMPARE(store.read(App, Section, Score), oldScore);
+    QCOMPARE(SettingsStore(folder.path()).read(App, Section, Time),
+             oldRecordThere ? QStringLiteral("30") : QString());
+    breaker.mend();
+    // ...nor written by a later read once the store works again.
+    const QByteArray mended = folder.bytes();
+    QCOMPARE(store.read(App, Section, Score), oldScore);
+    QCOMPARE(folder.bytes(), mended);
+    QVERIFY(store.write(App, Section, record(QStringLiteral("1234"), QStringLiteral("10"))));
+    QCOMPARE(folder.onDisk(Score), QStringLiteral("10"));
+}
+
+void TestSettingsStore::otherSectionsAndKeysStay()
+{
+    ConfigFolder folder;
+    folder.writeRaw("[window]\nlanguage=fr\n\n[mirthwick]\nscore=3\nplayer=Ana\ntime=99\n");
+    SettingsStore store(folder.path());
+    QVERIFY(store.write(App, Section, record(QStringLiteral("12"), QStringLiteral("4"))));
+    QCOMPARE(store.read(App, QStringLiteral("window"), QStringLiteral("language")),
+             QStringLiteral("fr"));
+    QCOMPARE(store.read(App, Section, QStringLiteral("player")), QStringLiteral("Ana"));
+    QCOMPARE(folder.onDisk(Time), QStringLiteral("12"));
+    QCOMPARE(folder.onDisk(Score), QStringLiteral("4"));
+}
+
+void TestSettingsStore::symbolicLinkStaysALink()
+{
+    ConfigFolder folder;
+    QTemporaryDir elsewhere;
+    const QString target = elsewhere.filePath(QStringLiteral("Ostvar.ini"));
+    QVERIFY(QFile(target).open(QIODevice::WriteOnly));
+    QVERIFY(QFile::link(target, folder.file()));
+    SettingsStore store(folder.path());
+    QVERIFY(store.write(App, Section, record(QStringLiteral("12"), QStringLiteral("4"))));
+    QVERIFY(QFileInfo(folder.file()).isSymLink());
+    QCOMPARE(folder.bytes(), recordFile(QStringLiteral("12"), QStringLiteral("4")));
+}
+
+// Two stores on one file, as two copies of the game have, writing in quick succession: each must
+// read what the other has just written, though QSettings caches the file for the whole process.
+void TestSettingsStore::secondStoreSeesEveryWrite()
+{
+    ConfigFolder folder;
+    SettingsStore first(folder.path());
+    SettingsStore second(folder.path());
+    for (int n = 10; n < 100; ++n) {
+        SettingsStore &writer = n % 2 ? first : second;
+        SettingsStore &reader = n % 2 ? second : first;
+        QVERIFY(reader.read(App, Section, Score) != QString::number(n));
+        QVERIFY(writer.write(App, Section, record(QString::number(n), QString::number(n))));
+        QCOMPARE(reader.read(App, Section, Score), QString::number(n));
+        QCOMPARE(reader.read(App, Section, Time), QString::number(n));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestSettingsStore)
+#include "test_settingsstore.moc"
