@@ -292,7 +292,7 @@ void xpcmdbutton::keyReleaseEvent(QKeyEvent *event)
 
 void xpcmdbutton::mousePressEvent(QMouseEvent *event)
 {
-    m_afterDoubleClick = false;
+    m_clicks.pressed(*event);
     buttonDown(InputMasks::button(event->button()), InputMasks::shift(event->modifiers()),
                float(event->position().x()), float(event->position().y()));
 }
@@ -307,15 +307,14 @@ void xpcmdbutton::mouseReleaseEvent(QMouseEvent *event)
 {
     buttonUp(InputMasks::button(event->button()), InputMasks::shift(event->modifiers()),
              float(event->position().x()), float(event->position().y()));
-    const bool click = event->button() == Qt::LeftButton && !m_afterDoubleClick
-        && rect().contains(event->position().toPoint());
-    m_afterDoubleClick = false;
-    if (click)
+    if (m_clicks.releaseClicks(*event, rect()))
         emit Click();
 }
 
-void xpcmdbutton::mouseDoubleClickEvent(QMouseEvent *)
+void xpcmdbutton::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    // A double click is not answered: it only keeps its release from counting as a click.
-    m_afterDoubleClick = true;
+    // A double click is not answered: it only keeps its release from counting as a click. One
+    // whose first press went to another control is a first press here.
+    if (!m_clicks.doubleClicked(*event))
+        mousePressEvent(event);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AmbientProperties.h"
+#include "ClickTracker.h"
 #include "FontRef.h"
 #include "PictureClip.h"
 #include "PropertyBag.h"
@@ -101,6 +102,6 @@ private:
     short m_paintedCell = -1;
     const PointerPosition *m_pointer;
     bool m_writingEnabled = false;
-    bool m_afterDoubleClick = false;
+    ClickTracker m_clicks;
     int m_accessKey = 0;
 };

@@ -84,7 +84,7 @@ void Label::paintEvent(QPaintEvent *)
 
 void Label::mousePressEvent(QMouseEvent *event)
 {
-    m_afterDoubleClick = false;
+    m_clicks.pressed(*event);
     emit MouseDown(InputMasks::button(event->button()), InputMasks::shift(event->modifiers()),
                    float(event->position().x()), float(event->position().y()));
 }
@@ -99,17 +99,16 @@ void Label::mouseReleaseEvent(QMouseEvent *event)
 {
     emit MouseUp(InputMasks::button(event->button()), InputMasks::shift(event->modifiers()),
                  float(event->position().x()), float(event->position().y()));
-    const bool click = event->button() == Qt::LeftButton && !m_afterDoubleClick
-        && rect().contains(event->position().toPoint());
-    m_afterDoubleClick = false;
-    if (click)
+    if (m_clicks.releaseClicks(*event, rect()))
         emit Click();
 }
 
 void Label::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    m_afterDoubleClick = true;
-    if (event->button() == Qt::LeftButton)
+    // The second press of a pair is reported as the double click alone.
+    if (!m_clicks.doubleClicked(*event))
+        mousePressEvent(event);
+    else if (event->button() == Qt::LeftButton)
         emit DblClick();
 }
 

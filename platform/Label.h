@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ClickTracker.h"
+
 #include <QLabel>
 #include <QStaticText>
 
@@ -47,6 +49,5 @@ private:
     QStaticText m_layout;
     bool m_layoutStale = true;
     bool m_autoSize = false;
-    // A double click takes the place of the second press; its release is no click.
-    bool m_afterDoubleClick = false;
+    ClickTracker m_clicks;
 };

@@ -1,3 +1,4 @@
+#include "ControlsFixtures.h"
 #include "FacePicture.h"
 #include "Form1.h"
 #include "MessageBox.h"
@@ -105,9 +106,14 @@ void TestForm1Controls::clickOnTheSkinnedButtonPlaysTheRound()
     QTest::mouseClick(m_form->button(2), Qt::LeftButton, {}, QPoint(36, 8));
     QCOMPARE(m_form->visibleButton(), 3);
     QCOMPARE(m_messages.texts.size(), 1);
+    // A quick second click on the button shown in the clicked one's place still counts.
+    Mouse::doubleClick(m_form->button(3), QPointF(36, 8));
+    Mouse::release(m_form->button(3), QPointF(36, 8));
+    QCOMPARE(m_form->visibleButton(), 4);
+    QCOMPARE(m_messages.texts.size(), 2);
     // A right click is no click.
-    QTest::mouseClick(m_form->button(3), Qt::RightButton, {}, QPoint(36, 8));
-    QCOMPARE(m_form->visibleButton(), 3);
+    QTest::mouseClick(m_form->button(4), Qt::RightButton, {}, QPoint(36, 8));
+    QCOMPARE(m_form->visibleButton(), 4);
 }
 
 void TestForm1Controls::pictureIsAnImageThatKeepsTheAnswer()

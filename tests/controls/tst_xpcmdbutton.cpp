@@ -128,6 +128,7 @@ private slots:
     void keysRaiseKeyEventsButNoClick();
     void accessKeyRaisesClick();
     void doubleClickRaisesOneClick();
+    void doubleClickBegunElsewhereIsAClick();
     void changeNotices();
     void storeKeysInOrder();
     void storeRoundTrip();
@@ -451,6 +452,17 @@ void TestXpCmdButton::doubleClickRaisesOneClick()
     Mouse::doubleClick(bench.button, at);
     Mouse::release(bench.button, at);
     QCOMPARE(bench.events, (QStringList{"MouseDown", "MouseUp", "Click", "MouseUp"}));
+}
+
+// The main window hides the clicked button and shows the next in its place; a quick second
+// click there comes as a double click with no press of its own before it.
+void TestXpCmdButton::doubleClickBegunElsewhereIsAClick()
+{
+    Bench bench;
+    Mouse::doubleClick(bench.button, QPointF(36, 8));
+    QCOMPARE(bench.look(), QStringLiteral("Pressed"));
+    Mouse::release(bench.button, QPointF(36, 8));
+    QCOMPARE(bench.events, (QStringList{"MouseDown", "MouseUp", "Click"}));
 }
 
 void TestXpCmdButton::changeNotices()
