@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+// The main window's copy of the stored best record, as text, empty while nothing is stored.
+struct BestRecord
+{
+    QString BestTime;
+    QString BestScore;
+};
