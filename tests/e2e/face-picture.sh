@@ -26,6 +26,9 @@ face_pixels() {
   convert "$out/$2.png" -depth 8 txt:- | awk 'NR > 1 {split($1, p, /[,:]/); print p[1], p[2], $3}' >"$out/$2.txt"
 }
 
+# How many checked faces showed a colour other than white.
+coloured=0
+
 # The face colours the game can show, yellow first.
 face_colours='#FFFF00 #FF0000 #FF8080 #FF8000 #808080 #8080FF #80FF80 #00FF00 #FF80FF #FFFFFF #0000FF'
 
@@ -42,12 +45,13 @@ check_face() {
     END {best = ""; for (k in n) if (n[k] > n[best]) best = k; print best, n[best] + 0}' "$pixels")
   strip=$(awk '$1 >= 64 && $3 != "#FFFFFF"' "$pixels" | wc -l)
   ((strip == 0)) || fail "$1: $strip pixels of the strip right of the face are not white"
-  if [[ -z ${colour% *} ]]; then
-    # A white face: the colour is the surround's, so the outline is all that shows it.
-    echo "$1: white face, $black outline pixels"
-  else
-    ((${colour#* } >= 40)) || fail "$1: no face colour (best ${colour})"
+  if ((${colour#* } >= 40)); then
     echo "$1: commonest face colour ${colour% *} (${colour#* } pixels), $black black pixels"
+    coloured=$((coloured + 1))
+  else
+    # A white face ("9"): the colour is the surround's, so the outline is all that shows it; a
+    # red nose or a hat may still bring a few coloured pixels.
+    echo "$1: white face, $black black pixels"
   fi
 }
 
@@ -55,6 +59,7 @@ screenshot "$out/face-before-start.png"
 face_pixels "$out/face-before-start.png" face-0
 check_face face-0
 [[ $(awk '$3 == "#FFFF00"' "$out/face-0.txt" | wc -l) -ge 200 ]] || fail "the starting face is not yellow"
+coloured=0
 
 click_client 60 128                       # "Démarrer"
 sleep 0.3
@@ -75,5 +80,7 @@ for round in 1 2 3; do
   check_face "face-$((round + 1))"
   cmp -s "$out/face-$round.txt" "$out/face-$((round + 1)).txt" || changed=$((changed + 1))
 done
+# One drawn face in eleven is white; four in a row would mean the colour is not shown.
+((coloured > 0)) || fail "no face showed a colour"
 ((changed >= 2)) || fail "the face changed after only $changed of three checks"
 echo "the face is drawn and follows the checks ($changed of 3 changed it)"
