@@ -1,0 +1,51 @@
+#include "Form2.h"
+
+#include "MessageBox.h"
+#include "SettingsStore.h"
+#include "StoredRecord.h"
+#include "Twips.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+
+Form2::Form2(SettingsStore &store, QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+                          | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName(QStringLiteral("Form2"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(applicationTitle());
+    setFixedSize(Twips::toPixels(4590), Twips::toPixels(525));
+
+    // Reaches past the right edge by design; a longer sentence is cut off there, and neither the
+    // label nor the window grows with it.
+    m_label1 = new QLabel(this);
+    m_label1->setObjectName(QStringLiteral("Label1"));
+    m_label1->setGeometry(Twips::rect(120, 120, 4575, 255));
+    // The values come from a file anyone can edit.
+    m_label1->setTextFormat(Qt::PlainText);
+    m_label1->setWordWrap(false);
+
+    // No owner to centre on: the screen stands in for it, as it does for the main window.
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    Form_Load(store);
+}
+
+QString Form2::sentence(const QString &score, const QString &time)
+{
+    return QStringLiteral("Votre meilleur score est de ") + score
+        + QStringLiteral(" smileys trouvés en ") + time + QStringLiteral(" secondes");
+}
+
+void Form2::Form_Load(SettingsStore &store)
+{
+    m_storedTime = store.read(StoredRecord::application(), StoredRecord::section(),
+                              StoredRecord::timeKey());
+    m_storedScore = store.read(StoredRecord::application(), StoredRecord::section(),
+                               StoredRecord::scoreKey());
+    m_label1->setText(sentence(m_storedScore, m_storedTime));
+}
