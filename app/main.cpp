@@ -5,6 +5,9 @@
 #include "MessageBox.h"
 #include "Process.h"
 #include "RandomSource.h"
+#include "RecordKeeper.h"
+#include "ScoresOpener.h"
+#include "SettingsStore.h"
 #include "WidgetOuterSize.h"
 
 #include <QApplication>
@@ -27,6 +30,15 @@ int main(int argc, char *argv[])
     WidgetOuterSize form1Size(form1);
     ClosingAnimation closing(form1Size, process);
     QObject::connect(&form1, &Form1::unloading, &closing, &ClosingAnimation::unload);
+
+    // The best record: read when the window loads, updated after every game; the scores window
+    // reads the store on its own.
+    SettingsStore store;
+    RecordKeeper record(store, messages, &form1);
+    QObject::connect(&form1, &Form1::loaded, &record, &RecordKeeper::LoadBestRecord);
+    QObject::connect(&form1, &Form1::GameFinished, &record, &RecordKeeper::UpdateBestRecord);
+    ScoresOpener scores(store, &form1);
+    QObject::connect(&form1, &Form1::scoresRequested, &scores, &ScoresOpener::open);
 
     form1.load();
     form1.show();

@@ -1,0 +1,112 @@
+#include "Form1.h"
+#include "RandomSource.h"
+#include "RecordFixtures.h"
+#include "RecordKeeper.h"
+#include "SettingsStore.h"
+#include "xpcmdbutton.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+class FixedRandom : public RandomSource
+{
+public:
+    void reseed() override { }
+    double next() override { return 0.0; }
+};
+
+bool isTally(const QString &text)
+{
+    return text.startsWith(QStringLiteral(" Vous avez "));
+}
+
+} // namespace
+
+// The best record answering the real main window, wired as the program wires it.
+class TestRecordWiring : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void finishedGameIsTheRecord();
+    void failedSaveIsToldAfterTheTallyAndPlayGoesOn();
+
+private:
+    void playWrongGame();
+
+    ConfigFolder *m_folder = nullptr;
+    SettingsStore *m_store = nullptr;
+    MessageRecorder m_messages;
+    FixedRandom m_random;
+    Form1 *m_form = nullptr;
+    RecordKeeper *m_keeper = nullptr;
+};
+
+void TestRecordWiring::init()
+{
+    m_folder = new ConfigFolder;
+    m_store = new SettingsStore(m_folder->path());
+    m_messages.texts.clear();
+    m_messages.onShow = nullptr;
+    m_form = new Form1(m_messages, m_random);
+    m_keeper = new RecordKeeper(*m_store, m_messages, m_form);
+    connect(m_form, &Form1::loaded, m_keeper, &RecordKeeper::LoadBestRecord);
+    connect(m_form, &Form1::GameFinished, m_keeper, &RecordKeeper::UpdateBestRecord);
+}
+
+void TestRecordWiring::cleanup()
+{
+    delete m_keeper;
+    delete m_form;
+    delete m_store;
+    delete m_folder;
+}
+
+void TestRecordWiring::playWrongGame()
+{
+    emit m_form->button(1)->Click();
+    for (int round = 1; round <= 10; ++round) {
+        m_form->answerField()->setText(QStringLiteral("?"));
+        emit m_form->button(m_form->visibleButton())->Click();
+    }
+}
+
+void TestRecordWiring::finishedGameIsTheRecord()
+{
+    m_form->load();
+    playWrongGame();
+    QCOMPARE(m_folder->onDisk(QStringLiteral("score")), QStringLiteral("0"));
+    QCOMPARE(m_folder->onDisk(QStringLiteral("time")), m_form->state().ElapsedSeconds);
+    QCOMPARE(m_keeper->record().BestScore, QStringLiteral("0"));
+    QVERIFY(isTally(m_messages.texts.last()));
+}
+
+void TestRecordWiring::failedSaveIsToldAfterTheTallyAndPlayGoesOn()
+{
+    StoreBreaker breaker(*m_folder, Breakage::FolderInFilesPlace);
+    m_form->load();
+    int told = 0;
+    m_messages.onShow = [&](const QString &text) {
+        if (text != RecordKeeper::notSavedText())
+            return;
+        ++told;
+        // Shown once the tally has been dismissed, with the game already back at its start.
+        QVERIFY(m_messages.texts.size() >= 2);
+        QVERIFY(isTally(m_messages.texts.at(m_messages.texts.size() - 2)));
+        QCOMPARE(m_form->visibleButton(), 1);
+        QVERIFY(!m_form->clock().isActive());
+    };
+    playWrongGame();
+    QCOMPARE(told, 1);
+    playWrongGame();
+    QCOMPARE(told, 2);
+    QCOMPARE(m_messages.texts.size(), 2 * (10 + 2));
+    QVERIFY(QFileInfo(m_folder->file()).isDir());
+    QVERIFY(QDir(m_folder->file()).isEmpty());
+}
+
+QTEST_MAIN(TestRecordWiring)
+#include "test_recordwiring.moc"
