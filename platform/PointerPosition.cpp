@@ -1,5 +1,7 @@
 #include "PointerPosition.h"
 
+#include "TrackedPointer.h"
+
 #include <QCursor>
 #include <QWidget>
 
@@ -15,6 +17,6 @@ QPoint PointerPosition::ScreenToClient(const QWidget *window, const QPoint &scre
 
 PointerPosition &PointerPosition::system()
 {
-    static PointerPosition pointer;
+    static TrackedPointer pointer;
     return pointer;
 }

@@ -14,6 +14,6 @@ public:
     virtual QPoint GetCursorPos() const;
     virtual QPoint ScreenToClient(const QWidget *window, const QPoint &screen) const;
 
-    // The real pointer, shared by every control that is given no other.
+    // The real pointer, shared by every control that is given no other (a TrackedPointer).
     static PointerPosition &system();
 };

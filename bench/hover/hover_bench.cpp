@@ -13,6 +13,8 @@
 #include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QThread>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstdio>
@@ -63,10 +65,23 @@ int main(int argc, char *argv[])
     stock->setAttribute(Qt::WA_Hover);
     stock->setAttribute(Qt::WA_UnderMouse);
     window.show();
-    app.processEvents();
+    // On a real display the window manager places the window first; the pointer is put on the
+    // button only once the window stands where it will stay.
+    QElapsedTimer settling;
+    settling.start();
+    while (settling.elapsed() < 500 || !window.windowHandle()->isExposed()) {
+        app.processEvents();
+        QThread::msleep(10);
+        if (settling.elapsed() > 5000)
+            break;
+    }
 
     // The pointer rests on the skinned button, so its leave test finds it inside.
     QCursor::setPos(skinned->mapToGlobal(QPoint(36, 8)));
+    for (int i = 0; i < 20 && QCursor::pos() != skinned->mapToGlobal(QPoint(36, 8)); ++i) {
+        app.processEvents();
+        QThread::msleep(10);
+    }
 
     const auto move = [&](int i) {
         const QPointF at(30 + i % 8, 8);

@@ -1,0 +1,93 @@
+#include "TrackedPointer.h"
+
+#include <QCursor>
+#include <QMouseEvent>
+#include <QWindow>
+#include <QtTest>
+
+// The real pointer as the leave test reads it: from the program's own pointer events while the
+// pointer is over one of its windows, from the window system otherwise.
+class TestTrackedPointer : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void asksTheSystemUntilAWindowSeesThePointer();
+    void followsMovesOverOurWindows();
+    void asksAgainOnceThePointerLeaves();
+    void asksAgainAfterAWhile();
+
+private:
+    void moveOverWindow(const QPoint &global);
+
+    QWidget *m_window = nullptr;
+    TrackedPointer *m_pointer = nullptr;
+};
+
+void TestTrackedPointer::init()
+{
+    m_window = new QWidget;
+    m_window->resize(100, 100);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    m_pointer = new TrackedPointer;
+    QCursor::setPos(700, 500);
+}
+
+void TestTrackedPointer::cleanup()
+{
+    delete m_pointer;
+    delete m_window;
+}
+
+void TestTrackedPointer::moveOverWindow(const QPoint &global)
+{
+    const QPointF local = m_window->windowHandle()->mapFromGlobal(global);
+    QMouseEvent move(QEvent::MouseMove, local, local, QPointF(global), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(m_window->windowHandle(), &move);
+}
+
+void TestTrackedPointer::asksTheSystemUntilAWindowSeesThePointer()
+{
+    QCOMPARE(m_pointer->GetCursorPos(), QPoint(700, 500));
+    QCursor::setPos(710, 520);
+    QCOMPARE(m_pointer->GetCursorPos(), QPoint(710, 520));
+    // A widget's own events are not the window's: they say nothing new.
+    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(40, 40), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(m_window, &move);
+    QCOMPARE(m_pointer->GetCursorPos(), QPoint(710, 520));
+}
+
+void TestTrackedPointer::followsMovesOverOurWindows()
+{
+    const QPoint over = m_window->mapToGlobal(QPoint(30, 40));
+    moveOverWindow(over);
+    QCOMPARE(m_pointer->GetCursorPos(), over);
+    moveOverWindow(over + QPoint(3, 1));
+    QCOMPARE(m_pointer->GetCursorPos(), over + QPoint(3, 1));
+}
+
+void TestTrackedPointer::asksAgainOnceThePointerLeaves()
+{
+    moveOverWindow(m_window->mapToGlobal(QPoint(30, 40)));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(m_window->windowHandle(), &leave);
+    QCOMPARE(m_pointer->GetCursorPos(), QPoint(700, 500));
+}
+
+void TestTrackedPointer::asksAgainAfterAWhile()
+{
+    const QPoint over = m_window->mapToGlobal(QPoint(30, 40));
+    moveOverWindow(over);
+    QCOMPARE(m_pointer->GetCursorPos(), over);
+    // No move for a while: the pointer may be standing still, or another client may have
+    // grabbed it and taken its moves away from us.
+    QTest::qWait(int(TrackedPointer::RefreshMs) + 20);
+    QCOMPARE(m_pointer->GetCursorPos(), QPoint(700, 500));
+}
+
+QTEST_MAIN(TestTrackedPointer)
+#include "tst_trackedpointer.moc"
