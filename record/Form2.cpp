@@ -5,9 +5,17 @@
 #include "StoredRecord.h"
 #include "Twips.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
+
+namespace {
+
+// Small, but still easy to read.
+constexpr int SmallestPixelSize = 8;
+
+} // namespace
 
 Form2::Form2(SettingsStore &store, QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -48,4 +56,20 @@ void Form2::Form_Load(SettingsStore &store)
     m_storedScore = store.read(StoredRecord::application(), StoredRecord::section(),
                                StoredRecord::scoreKey());
     m_label1->setText(sentence(m_storedScore, m_storedTime));
+    fitSentence();
+}
+
+// The toolkit's default font is wider than the one the window was laid out for, and the end of
+// the sentence, the time, would fall past the window's edge. So the font is made smaller until the
+// sentence fits the part of the label on view; a text longer still, which only an edited store
+// holds, is cut off at the edge.
+void Form2::fitSentence()
+{
+    const int onView = width() - m_label1->x();
+    QFont font = m_label1->font();
+    int pixels = QFontInfo(font).pixelSize();
+    while (pixels > SmallestPixelSize
+           && QFontMetrics(font).horizontalAdvance(m_label1->text()) > onView)
+        font.setPixelSize(--pixels);
+    m_label1->setFont(font);
 }

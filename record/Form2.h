@@ -20,6 +20,7 @@ public:
 
 private:
     void Form_Load(SettingsStore &store);
+    void fitSentence();
 
     QLabel *m_label1 = nullptr;
     QString m_storedTime;

@@ -56,15 +56,23 @@ void TestForm2::sentence_data()
     QTest::addColumn<QString>("time");
     QTest::addColumn<QString>("score");
     QTest::addColumn<QString>("sentence");
+    // Whether all of it must be on view: so it is for any record a game writes.
+    QTest::addColumn<bool>("whole");
     QTest::newRow("8 in 35") << true << "35" << "8"
-                             << "Votre meilleur score est de 8 smileys trouvés en 35 secondes";
+                             << "Votre meilleur score est de 8 smileys trouvés en 35 secondes"
+                             << true;
     QTest::newRow("10 in 125") << true << "125" << "10"
-                               << "Votre meilleur score est de 10 smileys trouvés en 125 secondes";
+                               << "Votre meilleur score est de 10 smileys trouvés en 125 secondes"
+                               << true;
+    QTest::newRow("10 in 3599") << true << "3599" << "10"
+                                << "Votre meilleur score est de 10 smileys trouvés en 3599 secondes"
+                                << true;
     QTest::newRow("no record") << false << "" << ""
-                               << "Votre meilleur score est de  smileys trouvés en  secondes";
+                               << "Votre meilleur score est de  smileys trouvés en  secondes"
+                               << true;
     QTest::newRow("markup shows as typed")
         << true << "<i>35</i>" << "<b>9</b>"
-        << "Votre meilleur score est de <b>9</b> smileys trouvés en <i>35</i> secondes";
+        << "Votre meilleur score est de <b>9</b> smileys trouvés en <i>35</i> secondes" << false;
 }
 
 void TestForm2::sentence()
@@ -73,6 +81,7 @@ void TestForm2::sentence()
     QFETCH(QString, time);
     QFETCH(QString, score);
     QFETCH(QString, sentence);
+    QFETCH(bool, whole);
     ConfigFolder folder;
     SettingsStore settings(folder.path());
     if (stored)
@@ -80,6 +89,11 @@ void TestForm2::sentence()
     Form2 form(settings);
     QCOMPARE(form.label1()->text(), sentence);
     QCOMPARE(form.label1()->textFormat(), Qt::PlainText);
+    // On view to its end, the time included, in a font still easy to read.
+    const QLabel *label = form.label1();
+    if (whole)
+        QVERIFY(QFontMetrics(label->font()).horizontalAdvance(sentence) <= form.width() - label->x());
+    QVERIFY(QFontInfo(label->font()).pixelSize() >= 8);
 }
 
 void TestForm2::laidOutAsAToolWindow()
@@ -113,6 +127,7 @@ void TestForm2::longValueKeepsTheSize()
     QCOMPARE(form.size(), QSize(306, 35));
     QCOMPARE(form.label1()->geometry(), QRect(8, 8, 305, 17));
     QVERIFY(form.label1()->text().endsWith(QStringLiteral("99 secondes")));
+    QCOMPARE(QFontInfo(form.label1()->font()).pixelSize(), 8);
 }
 
 void TestForm2::scoresTwiceIsOneWindow()
