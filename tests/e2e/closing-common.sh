@@ -33,16 +33,11 @@ into_a_game() {
 }
 
 # Opens the scores window from the menu and moves it off the main window, so that the main
-# window's menu bar stays within reach. A build without the scores window yet closes without it,
-# and says so; the scores window's own tests answer for "Scores".
+# window's menu bar stays within reach.
 open_scores() {
   open_menu_item 1
-  if SCORES_WIN=$(wait_for 5 open_box); then
-    xdotool windowmove "$SCORES_WIN" 10 10
-    echo "the scores window is open"
-  else
-    echo "NOTE: Menu > Scores opened no window; closing without the scores window"
-  fi
+  SCORES_WIN=$(wait_for 10 open_box) || fail "Menu > Scores opened no window"
+  xdotool windowmove "$SCORES_WIN" 10 10
   xdotool windowactivate --sync "$GAME_WIN" 2>/dev/null || true
 }
 
