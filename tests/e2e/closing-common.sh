@@ -50,6 +50,13 @@ open_menu_item() {
   xdotool key Return
 }
 
+# A message box of the main window: a window titled "Mirthwick" that is neither the main window
+# nor the scores window.
+verdict_box() {
+  xdotool search --onlyvisible --name '^Mirthwick$' 2>/dev/null | grep -vx -e "$GAME_WIN" -e "${SCORES_WIN:-none}" |
+    head -n1 | grep .
+}
+
 # watch_animation SIDE: freezes the program (SIGSTOP) as soon as the X server reports its client
 # area's SIDE (width or height) below half of what it is now, so that a screenshot can show the
 # smaller window, then shoot_frozen lets it go on. An X event watcher rather than screenshots
