@@ -34,8 +34,9 @@ QFont layoutFont()
 } // namespace
 
 Form1::Form1(MessageBox &messages, RandomSource &random, QWidget *parent)
-    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                              | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+    // A caption, a window icon and a close box; no minimise or maximise button.
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                              | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       m_messages(messages), m_module(m_smiley, random)
 {
     setObjectName(QStringLiteral("Form1"));

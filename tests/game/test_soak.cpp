@@ -66,6 +66,11 @@ void TestSoak::thousandGames()
     }
     const qint64 afterLast = residentBytes();
     QVERIFY(afterTenth > 0);
+#if defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer holds freed memory back in quarantine, so resident memory grows by design;
+    // its leak checker watches over this run instead.
+    return;
+#endif
     qInfo("resident after game 10: %lld KiB, after game %d: %lld KiB", afterTenth / 1024, Games,
           afterLast / 1024);
     QVERIFY2(afterLast - afterTenth <= 1024 * 1024,
