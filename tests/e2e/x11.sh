@@ -42,7 +42,7 @@ game_start() {
   "$@" >"$X11_TMP/game.log" 2>&1 &
   GAME_PID=$!
   X11_PIDS+=("$GAME_PID")
-  GAME_WIN=$(wait_for 10 first_window) || fail "no window titled Mirthwick appeared"
+  GAME_WIN=$(wait_for "${E2E_WAIT:-10}" first_window) || fail "no window titled Mirthwick appeared"
 }
 
 first_window() { xdotool search --onlyvisible --pid "$GAME_PID" --name '^Mirthwick$' 2>/dev/null | head -n1 | grep .; }
@@ -71,9 +71,9 @@ window_gone() { ! xdotool search --onlyvisible --name '^Mirthwick$' 2>/dev/null 
 # very box has gone (the next one may already be up).
 dismiss_box() {
   local box
-  box=$(wait_for 10 open_box) || fail "no message box after $1"
+  box=$(wait_for "${E2E_WAIT:-10}" open_box) || fail "no message box after $1"
   xdotool key Return
-  wait_for 10 window_gone "$box" || fail "the box after $1 did not go away"
+  wait_for "${E2E_WAIT:-10}" window_gone "$box" || fail "the box after $1 did not go away"
 }
 
 # Clicks at a point of the main window's client area (the menu bar sits above it).
