@@ -23,6 +23,14 @@ struct Piece
     QRect source;
 };
 
+// Every button shows the same skin; decoding it once serves a window full of them (Qt shares the
+// pixels between the copies).
+const QImage &skinPicture()
+{
+    static const QImage skin(QStringLiteral(":/art/skin.gif"));
+    return skin;
+}
+
 } // namespace
 
 xpcmdbutton::xpcmdbutton(QWidget *parent)
@@ -40,7 +48,7 @@ xpcmdbutton::xpcmdbutton(QWidget *parent)
     Timer1.setInterval(10);
     connect(&Timer1, &QTimer::timeout, this, &xpcmdbutton::Timer1_Timer);
 
-    pc.setPicture(QImage(QStringLiteral(":/art/skin.gif")));
+    pc.setPicture(skinPicture());
     pc.setRows(1);
     pc.setCols(5);
 

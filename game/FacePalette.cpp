@@ -9,13 +9,29 @@ FacePalette::FacePalette(QHash<QString, QImage> pictures) : m_pictures(std::move
 const FacePalette &FacePalette::standard()
 {
     static const FacePalette palette = [] {
-        QHash<QString, QImage> pictures;
-        for (const QString &name : FaceTables::pictureNames()) {
-            // Converted once here, so that no paint has to convert the mask again.
-            const QImage image(QStringLiteral(":/art/%1.ico").arg(name));
-            pictures.insert(name, image.convertToFormat(QImage::Format_ARGB32_Premultiplied));
-        }
-        return FacePalette(std::move(pictures));
+        FacePalette stored;
+        for (const QString &name : FaceTables::pictureNames())
+            stored.m_stored.insert(name);
+        return stored;
     }();
     return palette;
+}
+
+bool FacePalette::contains(const QString &name) const
+{
+    return m_pictures.contains(name) || m_stored.contains(name);
+}
+
+QImage FacePalette::picture(const QString &name) const
+{
+    auto found = m_pictures.constFind(name);
+    if (found != m_pictures.constEnd())
+        return *found;
+    if (!m_stored.contains(name))
+        return QImage();
+    // Converted once here, so that no paint has to convert the mask again.
+    const QImage image = QImage(QStringLiteral(":/art/%1.ico").arg(name))
+                             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    m_pictures.insert(name, image);
+    return image;
 }

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QImage>
+#include <QSet>
 #include <QString>
 
 // The stored pictures that the face layers take, by palette name (Image1 ... Image79). A layer is
@@ -13,13 +14,16 @@ public:
     // A palette of the caller's pictures, so that a test can stack shapes it knows.
     explicit FacePalette(QHash<QString, QImage> pictures);
 
-    // The game's pictures, every one the face tables name, read from the resources once.
+    // The game's pictures, every one the face tables name. Each is read from the resources the
+    // first time it is asked for and kept: reading all of them up front would hold back the
+    // window's first appearance for pictures most games show much later.
     static const FacePalette &standard();
 
-    bool contains(const QString &name) const { return m_pictures.contains(name); }
+    bool contains(const QString &name) const;
     // A null image for a name the palette does not hold.
-    QImage picture(const QString &name) const { return m_pictures.value(name); }
+    QImage picture(const QString &name) const;
 
 private:
-    QHash<QString, QImage> m_pictures;
+    QSet<QString> m_stored;
+    mutable QHash<QString, QImage> m_pictures;
 };
