@@ -13,8 +13,8 @@ class ScoresOpener : public QObject
 {
     Q_OBJECT
 public:
-    // The window takes its icon from iconSource, the main window.
-    ScoresOpener(SettingsStore &store, QWidget *iconSource, QObject *parent = nullptr);
+    // The window takes its icon from mainWindow and opens just below it.
+    ScoresOpener(SettingsStore &store, QWidget *mainWindow, QObject *parent = nullptr);
     ~ScoresOpener() override;
 
     // The open window, or null while it is not loaded.
@@ -24,7 +24,9 @@ public slots:
     void open();
 
 private:
+    void placeBesideMainWindow();
+
     SettingsStore &m_store;
-    QPointer<QWidget> m_iconSource;
+    QPointer<QWidget> m_mainWindow;
     QPointer<Form2> m_form2;
 };

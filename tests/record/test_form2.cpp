@@ -48,6 +48,8 @@ private slots:
     void longValueKeepsTheSize();
     void scoresTwiceIsOneWindow();
     void reopenedWindowReadsTheStoreAgain();
+    void opensBesideTheMainWindow_data();
+    void opensBesideTheMainWindow();
 };
 
 void TestForm2::sentence_data()
@@ -176,3 +178,38 @@ void TestForm2::reopenedWindowReadsTheStoreAgain()
 
 QTEST_MAIN(TestForm2)
 #include "test_form2.moc"
+
+void TestForm2::opensBesideTheMainWindow_data()
+{
+    QTest::addColumn<bool>("nearBottom");
+    QTest::newRow("room below") << false;
+    QTest::newRow("screen ends below") << true;
+}
+
+// The scores must never cover the face the player is looking at.
+void TestForm2::opensBesideTheMainWindow()
+{
+    QFETCH(bool, nearBottom);
+    ConfigFolder folder;
+    SettingsStore settings(folder.path());
+    QWidget mainWindow;
+    mainWindow.resize(122, 180);
+    const QRect room = mainWindow.screen()->availableGeometry();
+    mainWindow.move(room.center().x() - 61,
+                    nearBottom ? room.bottom() - 190 : room.center().y() - 90);
+    mainWindow.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
+    ScoresOpener scores(settings, &mainWindow);
+    scores.open();
+    Form2 *form2 = scores.window();
+    QVERIFY(QTest::qWaitForWindowExposed(form2));
+    const QRect main = mainWindow.frameGeometry();
+    const QRect placed = form2->frameGeometry();
+    QVERIFY2(!placed.intersects(main), qPrintable(QStringLiteral("%1,%2 over %3,%4")
+                                                      .arg(placed.x()).arg(placed.y())
+                                                      .arg(main.x()).arg(main.y())));
+    QVERIFY(room.contains(placed));
+    // Whole pixels: the two centres may differ by the half pixel an even width leaves.
+    QVERIFY(qAbs(placed.center().x() - main.center().x()) <= 1);
+    QCOMPARE(placed.top() > main.bottom(), !nearBottom);
+}
