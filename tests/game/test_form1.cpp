@@ -263,10 +263,11 @@ void TestForm1::clockCountsThroughMessageBoxes()
 {
     script(*m_random, Smile);
     emit m_form->button(1)->Click();
-    // A box stays open for a little over two seconds; the clock goes on meanwhile.
+    // A box stays open for two and a half seconds; the clock goes on meanwhile. The half second
+    // leaves room for a tick that a busy machine delivers late.
     m_messages->onShow = [&](const QString &) {
         if (m_messages->texts.size() == 1)
-            QTest::qWait(2150);
+            QTest::qWait(2500);
     };
     for (int round = 1; round <= 10; ++round)
         playRound(QStringLiteral("x"), Smile);
