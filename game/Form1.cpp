@@ -85,7 +85,7 @@ void Form1::buildControls()
     m_xpgroupbox1->setGeometry(Twips::rect(120, 0, 1575, 2295));
     // The stored description of the frame, keys spelt as the layout spells them.
     m_xpgroupbox1->ReadProperties(
-        PropertyBag{{QStringLiteral("font"), QVariant::fromValue(layoutFont())},
+        PropertyBag{{QStringLiteral("font"), QVariant::fromValue(font())},
                     {QStringLiteral("backcolor"), OleColor::ButtonFace},
                     {QStringLiteral("caption"), QStringLiteral("Smiley")}},
         AmbientProperties{m_xpgroupbox1->objectName(), font()});
@@ -116,7 +116,7 @@ void Form1::buildControls()
         button->ReadProperties(
             PropertyBag{{QStringLiteral("caption"),
                          number == 1 ? QStringLiteral("Démarrer") : QStringLiteral("Verifier")},
-                        {QStringLiteral("font"), QVariant::fromValue(layoutFont())}},
+                        {QStringLiteral("font"), QVariant::fromValue(font())}},
             AmbientProperties{button->objectName(), font()});
         button->setVisible(number == 1);
         connect(button, &xpcmdbutton::Click, this, [this, number] { buttonClick(number); });
