@@ -1,11 +1,11 @@
 // The closing of the real main window, through its real outer size and the real end of the
 // process. The process does end, so each case runs in a child copy of this program, which reports
 // what it saw on its standard output just before it ends.
-#include "ClosingAnimation.h"
 #include "Fixtures.h"
 #include "Form1.h"
 #include "Process.h"
-#include "WidgetOuterSize.h"
+#include "SettingsStore.h"
+#include "Wiring.h"
 #include "xpcmdbutton.h"
 
 #include <QAction>
@@ -87,10 +87,10 @@ int runScenario(const QStringList &scenario)
     Form1 form(messages, random);
     WatchedProcess process(form);
     process.messages = &messages;
-    WidgetOuterSize size(form);
-    ClosingAnimation closing(size, process);
-    QObject::connect(&form, &Form1::quitRequested, &form, &Form1::close);
-    QObject::connect(&form, &Form1::unloading, &closing, &ClosingAnimation::unload);
+    // The test's own HOME holds the store; the child ends without destructors, so a temporary
+    // folder would be left behind.
+    SettingsStore store;
+    Wiring wiring(form, {messages, process, store});
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         return 2;

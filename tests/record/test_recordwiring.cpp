@@ -1,8 +1,10 @@
 #include "Form1.h"
+#include "Process.h"
 #include "RandomSource.h"
 #include "RecordFixtures.h"
 #include "RecordKeeper.h"
 #include "SettingsStore.h"
+#include "Wiring.h"
 #include "xpcmdbutton.h"
 
 #include <QLineEdit>
@@ -41,7 +43,9 @@ private:
     SettingsStore *m_store = nullptr;
     MessageRecorder m_messages;
     FixedRandom m_random;
+    Process m_process;
     Form1 *m_form = nullptr;
+    Wiring *m_wiring = nullptr;
     RecordKeeper *m_keeper = nullptr;
 };
 
@@ -52,14 +56,13 @@ void TestRecordWiring::init()
     m_messages.texts.clear();
     m_messages.onShow = nullptr;
     m_form = new Form1(m_messages, m_random);
-    m_keeper = new RecordKeeper(*m_store, m_messages, m_form);
-    connect(m_form, &Form1::loaded, m_keeper, &RecordKeeper::LoadBestRecord);
-    connect(m_form, &Form1::GameFinished, m_keeper, &RecordKeeper::UpdateBestRecord);
+    m_wiring = new Wiring(*m_form, {m_messages, m_process, *m_store});
+    m_keeper = &m_wiring->record();
 }
 
 void TestRecordWiring::cleanup()
 {
-    delete m_keeper;
+    delete m_wiring;
     delete m_form;
     delete m_store;
     delete m_folder;

@@ -1,0 +1,22 @@
+#include "Wiring.h"
+
+#include "Form1.h"
+
+Wiring::Wiring(Form1 &form1, const Services &services)
+    : m_form1Size(form1),
+      m_closing(m_form1Size, services.process),
+      m_record(services.store, services.messages, &form1),
+      m_scores(services.store, &form1)
+{
+    QObject::connect(&form1, &Form1::quitRequested, &form1, &Form1::close);
+
+    // "Fermer" and the close box both unload the window: the window shrinks away, and then the
+    // program ends with status 0.
+    QObject::connect(&form1, &Form1::unloading, &m_closing, &ClosingAnimation::unload);
+
+    // The best record: read when the window loads, updated after every game; the scores window
+    // reads the store on its own.
+    QObject::connect(&form1, &Form1::loaded, &m_record, &RecordKeeper::LoadBestRecord);
+    QObject::connect(&form1, &Form1::GameFinished, &m_record, &RecordKeeper::UpdateBestRecord);
+    QObject::connect(&form1, &Form1::scoresRequested, &m_scores, &ScoresOpener::open);
+}
