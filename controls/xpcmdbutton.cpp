@@ -1,10 +1,13 @@
 #include "xpcmdbutton.h"
 
+#include "ControlCaption.h"
 #include "ControlsAccessibility.h"
 #include "InputMasks.h"
 #include "Label.h"
+#include "MouseNotice.h"
 #include "OleColor.h"
 #include "PointerPosition.h"
+#include "SkinPieces.h"
 #include "Twips.h"
 
 #include <QAccessible>
@@ -15,13 +18,11 @@
 namespace {
 
 constexpr OLE_COLOR EnabledCaption = 0x00000000;
-constexpr OLE_COLOR DisabledCaption = 0x0092A1A1;
 
-struct Piece
-{
-    QRect dest;
-    QRect source;
-};
+// One cell of the skin, and the square corners and the edges of its border.
+constexpr QSize SkinCellSize(18, 21);
+constexpr int SkinCorner = 3;
+constexpr int SkinEdge = 3;
 
 // Every button shows the same skin; decoding it once serves a window full of them (Qt shares the
 // pixels between the copies).
@@ -104,10 +105,7 @@ void xpcmdbutton::setCaption(const QString &vNewCaption)
 void xpcmdbutton::setFont(const FontRef &vNewFont)
 {
     FontValue = vNewFont;
-    if (FontValue) {
-        QWidget::setFont(*FontValue);
-        lbl->setFont(*FontValue);
-    }
+    ControlCaption::applyFont(*this, *lbl, FontValue);
     layoutCaption();
     emit PropertyChanged(QStringLiteral("Font"));
 }
@@ -171,27 +169,13 @@ void xpcmdbutton::PaintSkin(short cell)
 
 void xpcmdbutton::drawCell(short cell)
 {
-    const int W = width();
-    const int H = height();
-    // The corners keep their size, the edges stretch along and the centre both ways; together
-    // they cover the surface once. A control too small for them gets only the pieces that still
-    // have a size.
-    const Piece pieces[] = {
-        {{0, 0, 3, 3}, {0, 0, 3, 3}},
-        {{W - 3, 0, 3, 3}, {15, 0, 3, 3}},
-        {{W - 3, H - 3, 3, 3}, {15, 18, 3, 3}},
-        {{0, H - 3, 3, 3}, {0, 18, 3, 3}},
-        {{3, 0, W - 6, 3}, {3, 0, 12, 3}},
-        {{W - 3, 3, 3, H - 6}, {15, 3, 3, 15}},
-        {{0, 3, 3, H - 6}, {0, 3, 3, 15}},
-        {{3, H - 3, W - 6, 3}, {3, 18, 12, 3}},
-        {{3, 3, W - 6, H - 6}, {3, 3, 12, 15}},
-    };
+    // Together the nine pieces cover the surface once.
+    const SkinPieces skin(SkinCellSize, SkinCorner, SkinEdge, rect());
     const QImage picture = pc.GraphicCell(cell);
     m_surface.begin(size(), devicePixelRatioF());
-    for (const Piece &piece : pieces)
-        if (piece.dest.width() > 0 && piece.dest.height() > 0)
-            m_surface.paintPicture(picture, piece.dest, piece.source);
+    SkinPieces::paint(m_surface, picture,
+                      {skin.topLeft(), skin.topRight(), skin.bottomRight(), skin.bottomLeft(),
+                       skin.top(), skin.right(), skin.left(), skin.bottom(), skin.centre()});
     m_surface.end();
     m_paintedCell = cell;
 }
@@ -228,7 +212,7 @@ void xpcmdbutton::buttonUp(short Button, short Shift, float x, float Y)
 
 void xpcmdbutton::applyCaptionColour()
 {
-    lbl->setForeColor(OleColor::toQColor(isEnabled() ? EnabledCaption : DisabledCaption));
+    ControlCaption::showEnabled(*lbl, isEnabled(), EnabledCaption);
 }
 
 void xpcmdbutton::grabAccessKey()
@@ -301,20 +285,17 @@ void xpcmdbutton::keyReleaseEvent(QKeyEvent *event)
 void xpcmdbutton::mousePressEvent(QMouseEvent *event)
 {
     m_clicks.pressed(*event);
-    buttonDown(InputMasks::button(event->button()), InputMasks::shift(event->modifiers()),
-               float(event->position().x()), float(event->position().y()));
+    MouseNotice(*event).raise(this, &xpcmdbutton::buttonDown);
 }
 
 void xpcmdbutton::mouseMoveEvent(QMouseEvent *event)
 {
-    pointerMoved(InputMasks::buttons(event->buttons()), InputMasks::shift(event->modifiers()),
-                 float(event->position().x()), float(event->position().y()));
+    MouseNotice(*event).raise(this, &xpcmdbutton::pointerMoved);
 }
 
 void xpcmdbutton::mouseReleaseEvent(QMouseEvent *event)
 {
-    buttonUp(InputMasks::button(event->button()), InputMasks::shift(event->modifiers()),
-             float(event->position().x()), float(event->position().y()));
+    MouseNotice(*event).raise(this, &xpcmdbutton::buttonUp);
     if (m_clicks.releaseClicks(*event, rect()))
         emit Click();
 }

@@ -1,27 +1,26 @@
 #include "xpgroupbox.h"
 
+#include "ControlCaption.h"
 #include "ControlsAccessibility.h"
-#include "InputMasks.h"
 #include "Label.h"
+#include "MouseNotice.h"
+#include "SkinPieces.h"
 #include "Twips.h"
 
 #include <QAccessible>
-#include <QMouseEvent>
 #include <QPainter>
-
-#include <cmath>
 
 namespace {
 
 constexpr OLE_COLOR EnabledCaption = 0x00D54600;
-constexpr OLE_COLOR DisabledCaption = 0x0092A1A1;
 constexpr OLE_COLOR DefaultBackColor = 0x0000FFFF;
 
-struct Piece
-{
-    QRect dest;
-    QRect source;
-};
+// The frame picture: rounded corners of 3 pixels joined by a line of one.
+constexpr QSize FramePictureSize(22, 20);
+constexpr int FrameCorner = 3;
+constexpr int FrameLine = 1;
+// Where the caption stands, over the top line and clear of the rounded corner.
+constexpr int CaptionLeft = 15;
 
 } // namespace
 
@@ -47,9 +46,9 @@ xpgroupbox::xpgroupbox(QWidget *parent) : QWidget(parent)
     connect(lbl, &Label::Change, this, &xpgroupbox::PaintFrame);
     connect(lbl, &Label::Click, this, &xpgroupbox::Click);
     connect(lbl, &Label::DblClick, this, &xpgroupbox::DblClick);
-    connect(lbl, &Label::MouseDown, this, &xpgroupbox::raiseMouseDown);
-    connect(lbl, &Label::MouseMove, this, &xpgroupbox::raiseMouseMove);
-    connect(lbl, &Label::MouseUp, this, &xpgroupbox::raiseMouseUp);
+    connect(lbl, &Label::MouseDown, this, &xpgroupbox::MouseDown);
+    connect(lbl, &Label::MouseMove, this, &xpgroupbox::MouseMove);
+    connect(lbl, &Label::MouseUp, this, &xpgroupbox::MouseUp);
 
     resize(Twips::toPixels(2985), Twips::toPixels(1335));
     PaintFrame();
@@ -59,16 +58,13 @@ void xpgroupbox::setEnabled(bool New_Enabled)
 {
     QWidget::setEnabled(New_Enabled);
     emit PropertyChanged(QStringLiteral("Enabled"));
-    lbl->setForeColor(OleColor::toQColor(isEnabled() ? EnabledCaption : DisabledCaption));
+    ControlCaption::showEnabled(*lbl, isEnabled(), EnabledCaption);
 }
 
 void xpgroupbox::setFont(const FontRef &New_Font)
 {
     FontValue = New_Font;
-    if (FontValue) {
-        QWidget::setFont(*FontValue);
-        lbl->setFont(*FontValue);
-    }
+    ControlCaption::applyFont(*this, *lbl, FontValue);
     PaintFrame();
     emit PropertyChanged(QStringLiteral("Font"));
 }
@@ -132,33 +128,20 @@ bool xpgroupbox::isOwnPart(const QWidget *widget) const
 
 void xpgroupbox::PaintFrame()
 {
-    const int W = width();
-    const int H = height();
-    // The top line runs through the middle of the caption; halves round to even, as the frame
-    // has always been measured.
-    const int L = lbl->height();
-    const short T = short(int(std::nearbyint(double(L))) / 2);
-    const int E = int((H - 6.0) - T);
-    lbl->move(15, 0);
+    // The top line runs through the caption's middle row; of the two middle rows of an even
+    // height, through the lower one.
+    const int T = lbl->height() / 2;
+    lbl->move(CaptionLeft, 0);
 
-    // Corners unscaled; the one-pixel runs of line stretch along the edges. A frame too small
-    // for its corners gets only the pieces that still have a size.
-    const Piece pieces[] = {
-        {{0, T, 3, 3}, {0, 0, 3, 3}},
-        {{W - 3, T, 3, 3}, {19, 0, 3, 3}},
-        {{W - 3, H - 3, 3, 3}, {19, 17, 3, 3}},
-        {{0, H - 3, 3, 3}, {0, 17, 3, 3}},
-        {{3, T, W - 6, 1}, {3, 0, 16, 1}},
-        {{W - 1, T + 3, 1, E}, {21, 3, 1, 14}},
-        {{3, H - 1, W - 6, 1}, {3, 19, 16, 1}},
-        {{0, T + 3, 1, E}, {0, 3, 1, 14}},
-    };
+    // The frame spans the surface from the top line down; its inside is left to the background.
+    const SkinPieces frame(FramePictureSize, FrameCorner, FrameLine,
+                           QRect(0, T, width(), height() - T));
     const QImage picture = img->pixmap().toImage();
     m_surface.begin(size(), devicePixelRatioF());
     m_surface.clear(OleColor::toQColor(BackColorValue));
-    for (const Piece &piece : pieces)
-        if (piece.dest.width() > 0 && piece.dest.height() > 0)
-            m_surface.paintPicture(picture, piece.dest, piece.source);
+    SkinPieces::paint(m_surface, picture,
+                      {frame.topLeft(), frame.topRight(), frame.bottomRight(), frame.bottomLeft(),
+                       frame.top(), frame.right(), frame.bottom(), frame.left()});
     m_surface.end();
     update();
 }
@@ -177,35 +160,17 @@ void xpgroupbox::paintEvent(QPaintEvent *)
     painter.drawImage(QPoint(0, 0), m_surface.image());
 }
 
-void xpgroupbox::raiseMouseDown(short Button, short Shift, float x, float Y)
-{
-    emit MouseDown(Button, Shift, x, Y);
-}
-
-void xpgroupbox::raiseMouseMove(short Button, short Shift, float x, float Y)
-{
-    emit MouseMove(Button, Shift, x, Y);
-}
-
-void xpgroupbox::raiseMouseUp(short Button, short Shift, float x, float Y)
-{
-    emit MouseUp(Button, Shift, x, Y);
-}
-
 void xpgroupbox::mousePressEvent(QMouseEvent *event)
 {
-    raiseMouseDown(InputMasks::button(event->button()), InputMasks::shift(event->modifiers()),
-                   float(event->position().x()), float(event->position().y()));
+    MouseNotice(*event).raise(this, &xpgroupbox::MouseDown);
 }
 
 void xpgroupbox::mouseMoveEvent(QMouseEvent *event)
 {
-    raiseMouseMove(InputMasks::buttons(event->buttons()), InputMasks::shift(event->modifiers()),
-                   float(event->position().x()), float(event->position().y()));
+    MouseNotice(*event).raise(this, &xpgroupbox::MouseMove);
 }
 
 void xpgroupbox::mouseReleaseEvent(QMouseEvent *event)
 {
-    raiseMouseUp(InputMasks::button(event->button()), InputMasks::shift(event->modifiers()),
-                 float(event->position().x()), float(event->position().y()));
+    MouseNotice(*event).raise(this, &xpgroupbox::MouseUp);
 }

@@ -55,9 +55,6 @@ protected:
 
 private:
     void PaintFrame();
-    void raiseMouseDown(short Button, short Shift, float x, float Y);
-    void raiseMouseMove(short Button, short Shift, float x, float Y);
-    void raiseMouseUp(short Button, short Shift, float x, float Y);
 
     FontRef FontValue;
     OLE_COLOR BackColorValue = 0x0000FFFF;

@@ -1,6 +1,6 @@
 #include "Label.h"
 
-#include "InputMasks.h"
+#include "MouseNotice.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -85,20 +85,17 @@ void Label::paintEvent(QPaintEvent *)
 void Label::mousePressEvent(QMouseEvent *event)
 {
     m_clicks.pressed(*event);
-    emit MouseDown(InputMasks::button(event->button()), InputMasks::shift(event->modifiers()),
-                   float(event->position().x()), float(event->position().y()));
+    MouseNotice(*event).raise(this, &Label::MouseDown);
 }
 
 void Label::mouseMoveEvent(QMouseEvent *event)
 {
-    emit MouseMove(InputMasks::buttons(event->buttons()), InputMasks::shift(event->modifiers()),
-                   float(event->position().x()), float(event->position().y()));
+    MouseNotice(*event).raise(this, &Label::MouseMove);
 }
 
 void Label::mouseReleaseEvent(QMouseEvent *event)
 {
-    emit MouseUp(InputMasks::button(event->button()), InputMasks::shift(event->modifiers()),
-                 float(event->position().x()), float(event->position().y()));
+    MouseNotice(*event).raise(this, &Label::MouseUp);
     if (m_clicks.releaseClicks(*event, rect()))
         emit Click();
 }

@@ -29,9 +29,10 @@ signals:
     void Change();
     void Click();
     void DblClick();
-    void MouseDown(short Button, short Shift, float x, float Y);
-    void MouseMove(short Button, short Shift, float x, float Y);
-    void MouseUp(short Button, short Shift, float x, float Y);
+    // The owning control hands these on to its host as its own notifications.
+    void MouseDown(short &Button, short &Shift, float &x, float &Y);
+    void MouseMove(short &Button, short &Shift, float &x, float &Y);
+    void MouseUp(short &Button, short &Shift, float &x, float &Y);
 
 protected:
     void changeEvent(QEvent *event) override;
