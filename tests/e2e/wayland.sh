@@ -1,0 +1,176 @@
+# Shared harness for the end-to-end tests under Wayland: a private headless sway, the real program
+# on it as a native Wayland client, and small helpers to drive it as a player would. Source it;
+# call wayland_start first.
+#
+# sway refuses to run as root, so when the tests run as root the compositor, the program and every
+# client that talks to them run as "nobody", in a session folder of their own. The program is
+# copied there, so that it can be run whatever the permissions of the build tree.
+set -euo pipefail
+
+WL_PIDS=()
+wl_cleanup() {
+  local pid
+  for pid in "${WL_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${WL_PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
+  [[ -n "${WL_TMP:-}" ]] && rm -rf "$WL_TMP"
+}
+trap wl_cleanup EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+# CTest counts this status as a skip (SKIP_RETURN_CODE).
+skip() { echo "SKIP: $*" >&2; exit 77; }
+
+PLAYER=()
+# AS_PLAYER, as a command's prefix, runs it in the session as the player, with nothing of the
+# caller's environment. A prefix rather than a function, so that a command started in the
+# background has the PID that $! reports.
+as_player_prefix() {
+  AS_PLAYER=("${PLAYER[@]}" env -i LANG=C.UTF-8 PATH=/usr/bin:/bin HOME="$WL_TMP/home"
+    XDG_CONFIG_HOME="$WL_TMP/home/.config" XDG_RUNTIME_DIR="$WL_TMP/rt" XDG_SESSION_TYPE=wayland
+    ${WL_DISPLAY:+WAYLAND_DISPLAY=$WL_DISPLAY} ${SWAYSOCK:+SWAYSOCK=$SWAYSOCK})
+}
+as_player() { "${AS_PLAYER[@]}" "$@"; }
+sway_msg() { as_player swaymsg "$@"; }
+
+# Starts sway headless with one 1024x768 screen, and wayvnc beside it: wayvnc holds a virtual
+# pointer and keyboard in the seat for the whole test, without which the seat has no devices,
+# no pointer event reaches the program and wtype loses the first key of every call.
+wayland_start() {
+  local tool
+  for tool in sway swaymsg wayvnc wtype grim jq setpriv; do
+    command -v "$tool" >/dev/null || skip "no $tool here (tools/packages.txt lists what the Wayland tests need)"
+  done
+  compgen -G '/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so' >/dev/null ||
+    skip "Qt's Wayland plugin is not installed (qt6-wayland)"
+  if ((EUID == 0)); then
+    id nobody >/dev/null 2>&1 || skip "sway refuses root, and there is no user nobody to run it as"
+    PLAYER=(setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups --)
+  fi
+  WL_TMP=$(mktemp -d)
+  mkdir -p "$WL_TMP/home/.config" "$WL_TMP/bin" && mkdir -m 700 "$WL_TMP/rt"
+  printf '%s\n' 'output HEADLESS-1 resolution 1024x768 position 0 0' 'xwayland disable' >"$WL_TMP/sway.conf"
+  ((EUID == 0)) && chown -R nobody: "$WL_TMP"
+  as_player_prefix
+  "${AS_PLAYER[@]}" env WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
+    sway -c "$WL_TMP/sway.conf" >"$WL_TMP/sway.log" 2>&1 &
+  SWAY_PID=$!
+  WL_PIDS+=("$SWAY_PID")
+  local i socket
+  for ((i = 0; i < 200; i++)); do
+    socket=$(compgen -G "$WL_TMP/rt/sway-ipc.*.sock" | head -n1) || true
+    [[ -n $socket ]] && compgen -G "$WL_TMP/rt/wayland-*.lock" >/dev/null && break
+    kill -0 "$SWAY_PID" 2>/dev/null || skip "sway could not start here: $(tail -n3 "$WL_TMP/sway.log")"
+    sleep 0.05
+  done
+  [[ -n $socket ]] || skip "sway did not start: $(tail -n3 "$WL_TMP/sway.log")"
+  SWAYSOCK=$socket
+  WL_DISPLAY=$(basename "$(compgen -G "$WL_TMP/rt/wayland-*.lock" | head -n1)" .lock)
+  as_player_prefix
+  "${AS_PLAYER[@]}" wayvnc -u "$WL_TMP/rt/vnc" >"$WL_TMP/wayvnc.log" 2>&1 &
+  WL_PIDS+=($!)
+  wait_for 10 seat_ready || fail "the seat got no pointer and keyboard: $(cat "$WL_TMP/wayvnc.log")"
+  # Out of the way, so that it neither hovers the start button nor shows in the screenshots.
+  sway_msg seat seat0 cursor set 1 1 >/dev/null
+}
+
+seat_ready() { sway_msg -t get_seats 2>/dev/null | jq -e '.[0].capabilities == 3' >/dev/null; }
+
+# The settings file the program reads and writes, in the player's home.
+settings_file() { echo "$WL_TMP/home/.config/Ostvar.ini"; }
+# Hands a file written by the test over to the player.
+give_to_player() { ((EUID != 0)) || chown nobody: "$@"; }
+
+# Starts the program; GAME_PID and GAME_WIN (sway's id of its main window) name it.
+game_start() {
+  cp "$1" "$WL_TMP/bin/mirthwick"
+  chmod 755 "$WL_TMP/bin/mirthwick"
+  "${AS_PLAYER[@]}" "$WL_TMP/bin/mirthwick" >"$WL_TMP/game.log" 2>&1 &
+  GAME_PID=$!
+  WL_PIDS+=("$GAME_PID")
+  GAME_WIN=$(wait_for "${E2E_WAIT:-10}" first_window) || fail "no window titled Mirthwick appeared: $(cat "$WL_TMP/game.log")"
+}
+
+# The program's visible windows titled "Mirthwick" as JSON objects, in the order sway made them.
+game_windows() {
+  sway_msg -t get_tree | jq -c --argjson pid "$GAME_PID" '[.. | objects
+    | select((.type == "con" or .type == "floating_con") and .pid == $pid and .name == "Mirthwick" and .visible)]
+    | sort_by(.id) | .[]'
+}
+first_window() { game_windows | jq -r .id | head -n1 | grep .; }
+titled_windows() { game_windows | wc -l; }
+box_count_is() { [[ $(titled_windows) -eq $1 ]]; }
+# The open message box: a window of the program other than the main window and the scores window.
+open_box() {
+  game_windows | jq -r --argjson main "$GAME_WIN" --argjson scores "${SCORES_WIN:-0}" \
+    'select(.id != $main and .id != $scores) | .id' | head -n1 | grep .
+}
+window_gone() { ! game_windows | jq -e --argjson id "$1" 'select(.id == $id)' >/dev/null; }
+# A window's JSON object by its id.
+window() { game_windows | jq -c --argjson id "$1" 'select(.id == $id)' | grep .; }
+
+# client_geometry ID: the client area of a window on the screen, what the program draws, as
+# "X Y WIDTH HEIGHT" (its menu bar included); sway's frame and title bar lie round it.
+client_geometry() {
+  window "$1" | jq -r '"\(.rect.x + .window_rect.x) \(.rect.y + .window_rect.y) \(.window_rect.width) \(.window_rect.height)"'
+}
+# outer_geometry ID: the window with the frame and title bar that sway puts round it.
+outer_geometry() {
+  window "$1" | jq -r '"\(.rect.x) \(.rect.y - .deco_rect.height) \(.rect.width) \(.rect.height + .deco_rect.height)"'
+}
+
+# wait_for SECONDS COMMAND...: retries the command until it succeeds, printing its output.
+wait_for() {
+  local limit=$1; shift
+  local deadline=$((SECONDS + limit))
+  while ((SECONDS <= deadline)); do
+    if "$@"; then return 0; fi
+    sleep 0.05
+  done
+  return 1
+}
+
+# The pointer, as a player's mouse moves it: a jump to one pixel beside the point, then a move of
+# one pixel onto it, so that the program sees the pointer arrive and move (a jump alone tells a
+# window only that the pointer entered or left it).
+pointer_to() {
+  sway_msg seat seat0 cursor set $(($1 - 1)) "$2" >/dev/null
+  sway_msg seat seat0 cursor move 1 0 >/dev/null
+}
+# The pointer leaves at once for a far corner, with no move on the way that the program could see.
+pointer_away() { sway_msg seat seat0 cursor set 1 1 >/dev/null; }
+press() { sway_msg seat seat0 cursor press button1 >/dev/null; }
+release() { sway_msg seat seat0 cursor release button1 >/dev/null; }
+
+# Moves to a point of the main window's client area (below its menu bar) and clicks there.
+click_client() {
+  local x y w h
+  read -r x y w h < <(client_geometry "$GAME_WIN")
+  pointer_to $((x + $1)) $((y + h - 162 + $2))
+  press
+  release
+}
+
+key() { as_player wtype -k "$1"; }
+type_text() { as_player wtype "$1"; }
+ctrl_q() { as_player wtype -M ctrl -k q -m ctrl; }
+# The compositor's request to close a window, as its close binding sends it.
+close_request() { sway_msg "[con_id=$1] kill" >/dev/null; }
+
+# Waits for a message box, dismisses it with the keyboard as a player would, and waits until that
+# very box has gone (the next one may already be up).
+dismiss_box() {
+  local box
+  box=$(wait_for "${E2E_WAIT:-10}" open_box) || fail "no message box after $1"
+  key Return
+  wait_for "${E2E_WAIT:-10}" window_gone "$box" || fail "the box after $1 did not go away"
+}
+
+# screenshot FILE [X Y W H]: the whole screen, or a part of it.
+screenshot() {
+  if (($# == 5)); then as_player grim -g "$2,$3 $4x$5" - >"$1"; else as_player grim - >"$1"; fi
+}
+
+# A finished process is a zombie until the script reaps it: gone from the screen and from work.
+game_gone() { [[ ! -e /proc/$GAME_PID ]] || grep -qs '^[^ ]* ([^)]*) Z' "/proc/$GAME_PID/stat"; }
+
+now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
