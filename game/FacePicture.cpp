@@ -85,12 +85,12 @@ void FacePicture::changed()
     update();
 }
 
-void FacePicture::compose(qreal devicePixelRatio)
+QImage FacePicture::composed(qreal devicePixelRatio) const
 {
-    m_face = QImage((QSizeF(size()) * devicePixelRatio).toSize().expandedTo(QSize(1, 1)),
-                    QImage::Format_RGB32);
-    m_face.setDevicePixelRatio(devicePixelRatio);
-    QPainter painter(&m_face);
+    QImage face((QSizeF(size()) * devicePixelRatio).toSize().expandedTo(QSize(1, 1)),
+                QImage::Format_RGB32);
+    face.setDevicePixelRatio(devicePixelRatio);
+    QPainter painter(&face);
     painter.fillRect(rect(), OleColor::toQColor(m_backColor));
     // Nearest neighbour: every picture pixel becomes a sharp block, whatever the ratio.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
@@ -99,14 +99,16 @@ void FacePicture::compose(qreal devicePixelRatio)
         if (!picture.isNull())
             painter.drawImage(place(layer), picture);
     }
-    m_stale = false;
+    return face;
 }
 
 void FacePicture::paintEvent(QPaintEvent *)
 {
     const qreal ratio = devicePixelRatioF();
     if (m_stale || m_face.devicePixelRatio() != ratio
-        || m_face.deviceIndependentSize() != QSizeF(size()))
-        compose(ratio);
+        || m_face.deviceIndependentSize() != QSizeF(size())) {
+        m_face = composed(ratio);
+        m_stale = false;
+    }
     QPainter(this).drawImage(0, 0, m_face);
 }

@@ -41,6 +41,10 @@ public:
     // Hangs the four reactions on the smiley's part notifications.
     void follow(const Smiley &smiley);
 
+    // What the box shows, composed at the device pixel ratio asked for. At a ratio of 1 each pixel
+    // of the 32 x 32 pictures, shown twice its size, is a block of 2 x 2 pixels.
+    QImage composed(qreal devicePixelRatio) const;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
@@ -48,7 +52,6 @@ private:
     static constexpr int index(Layer layer) { return static_cast<int>(layer); }
     // Where a layer lies, in logical pixels of this box.
     static QRect place(Layer layer);
-    void compose(qreal devicePixelRatio);
     void changed();
 
     const FacePalette &m_palette;
