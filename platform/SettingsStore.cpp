@@ -152,10 +152,22 @@ void syncFolder(const QString &folder)
 
 } // namespace
 
-SettingsStore::SettingsStore()
-    : SettingsStore(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+namespace {
+
+// Qt takes XDG_CONFIG_HOME as it stands, so a relative one would put the record in whatever folder
+// the game was started from. The XDG base directory rules call such a value invalid, to be
+// ignored like an unset one.
+QString userConfigFolder()
 {
+    const QString configured = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (!configured.isEmpty() && QDir::isAbsolutePath(configured))
+        return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return QDir::homePath() + QStringLiteral("/.config");
 }
+
+} // namespace
+
+SettingsStore::SettingsStore() : SettingsStore(userConfigFolder()) { }
 
 SettingsStore::SettingsStore(const QString &configDir) : m_configDir(configDir) { }
 
@@ -183,33 +195,45 @@ bool SettingsStore::write(const QString &application, const QString &section, co
 bool SettingsStore::write(const QString &application, const QString &section,
                           const Entries &entries)
 {
+    return writeIf(application, section, entries, nullptr) == Outcome::Written;
+}
+
+SettingsStore::Outcome
+SettingsStore::writeIf(const QString &application, const QString &section, const Entries &entries,
+                       const std::function<bool(const StoredValue &stored)> &condition)
+{
     if (!QDir().mkpath(m_configDir))
-        return false;
+        return Outcome::Failed;
     const QString path = filePath(application);
     // The lock QSettings itself takes to write this file: two copies of the game, each changing
     // it from a copy of its own, take turns instead of losing each other's change.
     QLockFile lock(path + QStringLiteral(".lock"));
     lock.setStaleLockTime(LockStaleMs);
     if (!lock.tryLock(LockWaitMs))
-        return false;
+        return Outcome::Failed;
 
     const QString target = resolvedTarget(path);
     removeLeftovers(target);
     Contents contents;
     if (!readContents(path, contents))
-        return false;
+        return Outcome::Failed;
+    const auto stored = [&contents, &section](const QString &key) {
+        return contents.value(section + u'/' + key).toString();
+    };
+    if (condition && !condition(stored))
+        return Outcome::Declined;
     for (const auto &[key, value] : entries)
         contents.insert(section + u'/' + key, value);
 
     QTemporaryFile staged(target + StagedInfix + QStringLiteral("XXXXXX"));
     if (!createStaged(target, staged) || !writeContents(staged.fileName(), contents)
         || !touchNewerThan(staged.fileName(), target) || !holdsExactly(staged.fileName(), contents))
-        return false;
+        return Outcome::Failed;
     if (std::rename(QFile::encodeName(staged.fileName()).constData(),
                     QFile::encodeName(target).constData())
         != 0)
-        return false;
+        return Outcome::Failed;
     staged.setAutoRemove(false);
     syncFolder(QFileInfo(target).absolutePath());
-    return true;
+    return Outcome::Written;
 }

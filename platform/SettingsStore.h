@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <utility>
 
 // Per-user text values by application, section and key. Each application is one INI file in the
@@ -14,7 +15,8 @@ public:
     // Keys of one section and their values.
     using Entries = QList<std::pair<QString, QString>>;
 
-    // The user's configuration folder (XDG_CONFIG_HOME, usually ~/.config).
+    // The user's configuration folder: XDG_CONFIG_HOME when it is an absolute path, else
+    // ~/.config.
     SettingsStore();
     // Another folder: tests point this at a temporary one.
     explicit SettingsStore(const QString &configDir);
@@ -30,6 +32,15 @@ public:
     // Several keys in one replacement of the file: a reader, or a process killed at any moment,
     // finds all of them written or none.
     bool write(const QString &application, const QString &section, const Entries &entries);
+
+    // The value of a key of the section, empty when missing, as the file holds it under the lock.
+    using StoredValue = std::function<QString(const QString &key)>;
+    enum class Outcome { Written, Declined, Failed };
+    // Writes the entries only if the condition, asked about what the file holds once this store
+    // has the file to itself, agrees: no other writer can change the file between the two.
+    // Declined leaves the file untouched.
+    Outcome writeIf(const QString &application, const QString &section, const Entries &entries,
+                    const std::function<bool(const StoredValue &stored)> &condition);
 
     QString filePath(const QString &application) const;
 

@@ -27,26 +27,35 @@ void RecordKeeper::LoadBestRecord()
 void RecordKeeper::UpdateBestRecord(const QString &Score, const QString &ElapsedSeconds)
 {
     bool saved = true;
-    if (beatsStoredRecord(Score)) {
+    // A game that does not beat the record as it stands now never touches the file, so a store
+    // that cannot be written costs such a game nothing; the record only ever rises, so the
+    // locked look would turn it away too. A game that does beat it is compared again with the
+    // file locked, where no other copy of the game can raise the record between the comparison
+    // and the write.
+    if (beats(Score, m_store.read(StoredRecord::application(), StoredRecord::section(),
+                                  StoredRecord::scoreKey()))) {
         // Both in one replacement of the file: a game killed halfway leaves the old pair or the
         // new one, never this game's time with the old score.
-        saved = m_store.write(StoredRecord::application(), StoredRecord::section(),
-                              {{StoredRecord::timeKey(), ElapsedSeconds},
-                               {StoredRecord::scoreKey(), Score}});
+        const auto outcome = m_store.writeIf(
+            StoredRecord::application(), StoredRecord::section(),
+            {{StoredRecord::timeKey(), ElapsedSeconds}, {StoredRecord::scoreKey(), Score}},
+            [&Score](const SettingsStore::StoredValue &stored) {
+                return beats(Score, stored(StoredRecord::scoreKey()));
+            });
+        saved = outcome != SettingsStore::Outcome::Failed;
     }
     LoadBestRecord();
     if (!saved)
         m_messages.show(m_messageParent, notSavedText());
 }
 
-bool RecordKeeper::beatsStoredRecord(const QString &score) const
+// The stored score, not the copy read at load: another copy of the game may have raised the
+// record since, and must not see it lowered by a worse game played here.
+bool RecordKeeper::beats(const QString &score, const QString &storedScore)
 {
     const std::optional<qint64> game = Decimal::toNumber(score);
     if (!game)
         return false;
-    // The store as it is now, not the copy read at load: another copy of the game may have
-    // raised the record since, and must not see it lowered by a worse game played here.
-    const std::optional<int> stored = StoredRecord::score(m_store.read(
-        StoredRecord::application(), StoredRecord::section(), StoredRecord::scoreKey()));
+    const std::optional<int> stored = StoredRecord::score(storedScore);
     return !stored || *game > *stored;
 }

@@ -32,7 +32,7 @@ public slots:
     void UpdateBestRecord(const QString &Score, const QString &ElapsedSeconds);
 
 private:
-    bool beatsStoredRecord(const QString &score) const;
+    static bool beats(const QString &score, const QString &storedScore);
 
     SettingsStore &m_store;
     MessageBox &m_messages;

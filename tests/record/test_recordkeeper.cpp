@@ -2,6 +2,7 @@
 #include "RecordKeeper.h"
 #include "SettingsStore.h"
 
+#include <QProcess>
 #include <QTest>
 #include <QWidget>
 
@@ -38,6 +39,7 @@ private slots:
     void partlyReadableFileIsRewritten();
     void laterCopyDoesNotLowerTheRecord_data();
     void laterCopyDoesNotLowerTheRecord();
+    void racingCopiesNeverLowerTheRecord();
     void failedSaveIsToldOnce_data();
     void failedSaveIsToldOnce();
     void failingReadAtLoadIsIgnored_data();
@@ -186,6 +188,47 @@ void TestRecordKeeper::laterCopyDoesNotLowerTheRecord()
     QCOMPARE(later.record().BestTime, wantTime);
     QCOMPARE(later.record().BestScore, wantScore);
     QCOMPARE(m_messages.texts, QStringList());
+}
+
+// Two processes finish a game with 8 and with 9 at the same moment against a stored 5, round
+// after round: whichever comes second must see the other's record, so the file always ends at 9.
+void TestRecordKeeper::racingCopiesNeverLowerTheRecord()
+{
+    ConfigFolder folder;
+    SettingsStore store(folder.path());
+    QProcess copies[2];
+    for (QProcess &copy : copies) {
+        copy.start(QStringLiteral(RECORD_UPDATER), {folder.path()});
+        QVERIFY(copy.waitForStarted());
+    }
+    constexpr int Rounds = 200;
+    int lowered = 0;
+    for (int round = 0; round < Rounds; ++round) {
+        seed(store, QStringLiteral("30"), QStringLiteral("5"));
+        // Each copy plays each score in turn, and each goes first in turn.
+        QProcess &first = copies[round % 2];
+        QProcess &second = copies[1 - round % 2];
+        first.write(round % 4 < 2 ? "9\n" : "8\n");
+        second.write(round % 4 < 2 ? "8\n" : "9\n");
+        // QProcess passes the lines on only when asked to: both go out before either answer is
+        // waited for.
+        QVERIFY(first.waitForBytesWritten() && second.waitForBytesWritten());
+        for (QProcess &copy : copies) {
+            while (!copy.canReadLine())
+                QVERIFY2(copy.waitForReadyRead(10000), qPrintable(copy.readAllStandardError()));
+            QCOMPARE(copy.readLine(), QByteArray("done\n"));
+        }
+        if (folder.onDisk(Score) != QStringLiteral("9"))
+            ++lowered;
+        else
+            QCOMPARE(folder.onDisk(Time), QStringLiteral("9"));
+    }
+    for (QProcess &copy : copies) {
+        copy.closeWriteChannel();
+        QVERIFY(copy.waitForFinished());
+    }
+    qInfo("%d of %d rounds ended lower than the higher score", lowered, Rounds);
+    QCOMPARE(lowered, 0);
 }
 
 void TestRecordKeeper::failedSaveIsToldOnce_data()

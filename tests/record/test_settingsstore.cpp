@@ -40,6 +40,8 @@ private slots:
     void otherSectionsAndKeysStay();
     void symbolicLinkStaysALink();
     void secondStoreSeesEveryWrite();
+    void configFolderFromTheEnvironment_data();
+    void configFolderFromTheEnvironment();
 };
 
 // Another process writes pairs (n, n) as fast as it can and is killed with SIGKILL at a random
@@ -177,6 +179,53 @@ void TestSettingsStore::secondStoreSeesEveryWrite()
         QCOMPARE(reader.read(App, Section, Score), QString::number(n));
         QCOMPARE(reader.read(App, Section, Time), QString::number(n));
     }
+}
+
+void TestSettingsStore::configFolderFromTheEnvironment_data()
+{
+    QTest::addColumn<QString>("configHome");
+    // Where the file goes, under the temporary root: "home" stands for $HOME, "cwd" for the
+    // folder the game was started from.
+    QTest::addColumn<QString>("wantFolder");
+    QTest::newRow("unset") << QString() << "home/.config";
+    QTest::newRow("relative") << "settings" << "home/.config";
+    QTest::newRow("relative, dot first") << "./settings" << "home/.config";
+    QTest::newRow("relative, going up") << "../cwd/settings" << "home/.config";
+    QTest::newRow("absolute") << "ROOT/elsewhere" << "elsewhere";
+}
+
+void TestSettingsStore::configFolderFromTheEnvironment()
+{
+    QFETCH(QString, configHome);
+    QFETCH(QString, wantFolder);
+    QTemporaryDir root;
+    QVERIFY(QDir(root.path()).mkpath(QStringLiteral("home")));
+    QVERIFY(QDir(root.path()).mkpath(QStringLiteral("cwd")));
+    const QByteArray oldHome = qgetenv("HOME");
+    const QByteArray oldConfigHome = qgetenv("XDG_CONFIG_HOME");
+    const QString oldCwd = QDir::currentPath();
+    qputenv("HOME", QFile::encodeName(root.filePath(QStringLiteral("home"))));
+    if (configHome.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME",
+                QFile::encodeName(configHome.replace(QStringLiteral("ROOT"), root.path())));
+    QDir::setCurrent(root.filePath(QStringLiteral("cwd")));
+
+    SettingsStore store;
+    const bool written =
+        store.write(App, Section, record(QStringLiteral("12"), QStringLiteral("4")));
+    const QString path = QFileInfo(store.filePath(App)).absoluteFilePath();
+
+    QDir::setCurrent(oldCwd);
+    qputenv("HOME", oldHome);
+    qputenv("XDG_CONFIG_HOME", oldConfigHome);
+    QVERIFY(written);
+    QCOMPARE(path, root.filePath(wantFolder + QStringLiteral("/Ostvar.ini")));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), recordFile(QStringLiteral("12"), QStringLiteral("4")));
+    QVERIFY(!QFileInfo::exists(root.filePath(QStringLiteral("cwd/settings"))));
 }
 
 QTEST_GUILESS_MAIN(TestSettingsStore)
