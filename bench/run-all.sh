@@ -7,7 +7,12 @@ trap 'rm -f "$results"' EXIT
 while IFS=$'\t' read -r name cmd; do
   [[ -n "$name" ]] || continue
   echo "== $name" >&2
-  if ! bash -c "$cmd" 2>&1 | tee /dev/stderr | sed -n 's/^ratio: /'"$name"'\t/p' >>"$results"; then
+  # Every line goes on to stderr as it comes, the ratio lines into the table too. Writing to the
+  # inherited stderr, never reopening /dev/stderr, keeps a redirected `make bench >file 2>&1` whole.
+  if ! bash -c "$cmd" 2>&1 | while IFS= read -r line; do
+         printf '%s\n' "$line" >&2
+         if [[ $line == "ratio: "* ]]; then printf '%s\t%s\n' "$name" "${line#ratio: }" >>"$results"; fi
+       done; then
     echo "$name	FAILED" >>"$results"
   fi
 done <"$list"
