@@ -25,7 +25,11 @@ grep -q 'ERROR SUMMARY' "$log" || fail "valgrind wrote no summary: $log"
 # A block is the game's own when the first frame past the allocator (malloc, operator new, ...) is in
 # one of the project's source files; blocks that Qt or a system library allocated for itself and
 # never freed are theirs, whoever called into them first.
-ours=$(git -C "$(dirname "$0")/../.." ls-files '*.cpp' '*.h' | xargs -n1 basename | sort -u)
+# The project's sources are read from the source tree itself (not from git, which a tarball or a
+# machine without git lacks), leaving out build folders and the generated files in them.
+src=$(cd "$(dirname "$0")/../.." && pwd)
+ours=$(find "$src" \( -name .git -o -name 'build*' \) -prune -o -type f \( -name '*.cpp' -o -name '*.h' \) \
+         -printf '%f\n' | sort -u)
 allocators=$(awk '/definitely lost in loss record/ {inrec = 1; next}
                   inrec && /^==[0-9]+== *$/ {inrec = 0; next}
                   inrec && /(at|by) 0x/ && !/vgpreload/ {print; inrec = 0}' "$log")
