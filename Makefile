@@ -6,6 +6,7 @@ JOBS ?= $(shell nproc)
 deps:
 	@bash tools/install-deps.sh
 
+# The release build holds the game alone: no test, no benchmark (BUILD_TESTING is off there).
 release: deps
 	cmake --preset release
 	cmake --build --preset release
@@ -14,30 +15,34 @@ debug: deps
 	cmake --preset debug
 	cmake --build --preset debug
 
-# Builds a release build and starts the game.
-run: release
+# Builds the game and only what it needs, and starts it.
+run: deps
+	cmake --preset release
+	cmake --build --preset release --target mirthwick
 	./build/release/app/mirthwick
 
-# The whole suite, the end-to-end tests on their own X servers included.
+# Builds everything, then runs the whole suite, the end-to-end tests on their own X servers included.
 test: debug
 	ctest --preset debug --parallel $(JOBS)
 
 e2e: debug
 	ctest --preset debug --parallel $(JOBS) -L e2e
 
-# Every benchmark in bench/, on a release build, as one table of ratios.
-bench: release
-	cmake --build --preset release --target bench
+# Every benchmark in bench/, on a release build of their own (build/bench), as one table of ratios.
+bench: deps
+	cmake --preset bench
+	cmake --build --preset bench --target bench
 
 # A Debian package of the release build, in build/release.
 package: release
 	cd build/release && cpack
 
 # Contact sheets of every picture and of composed faces, in build/release.
-sheet: release
+sheet: deps
+	cmake --preset release
 	cmake --build --preset release --target sheet
 
-# The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer.
+# The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer (the valgrind run aside).
 asan: deps
 	cmake --preset asan
 	cmake --build --preset asan

@@ -1,15 +1,25 @@
 #!/usr/bin/env bash
-# cmake --install into a scratch prefix: the program, the desktop entry, the metainfo and the icon
-# at every theme size, each icon made of whole pixels of the 32-pixel one.
+# cmake --install into a scratch prefix: the program in games/ with the desktop entry starting it
+# there, the metainfo, the manual pages and the Debian documents, and the icon at every theme size,
+# each icon made of whole pixels of the 32-pixel one.
 set -euo pipefail
 build=$1 id=$2
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
 fail() { echo "FAIL: $*" >&2; exit 1; }
-[[ -x $prefix/bin/mirthwick ]] || fail "no bin/mirthwick"
-[[ -f $prefix/share/applications/$id.desktop ]] || fail "no desktop entry"
+[[ -x $prefix/games/mirthwick ]] || fail "no games/mirthwick"
+entry=$prefix/share/applications/$id.desktop
+[[ -f $entry ]] || fail "no desktop entry"
+exec_line=$(grep '^Exec=' "$entry")
+[[ $exec_line == "Exec=$prefix/games/mirthwick" ]] || fail "the desktop entry starts ${exec_line#Exec=}"
+desktop-file-validate "$entry" || fail "the installed desktop entry is not valid"
 [[ -f $prefix/share/metainfo/$id.metainfo.xml ]] || fail "no metainfo"
+for doc in share/doc/mirthwick/copyright share/doc/mirthwick/changelog.gz \
+           share/man/man6/mirthwick.6.gz share/man/fr/man6/mirthwick.6.gz; do
+  [[ -f $prefix/$doc ]] || fail "no $doc"
+done
+zcat "$prefix/share/man/fr/man6/mirthwick.6.gz" | grep -q '^\.SH NOM' || fail "the French manual page is not French"
 small=$prefix/share/icons/hicolor/32x32/apps/$id.png
 for size in 32 64 128 256; do
   png=$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png
