@@ -42,7 +42,9 @@ QStringList AccessibleCmdButton::actionNames() const
 
 void AccessibleCmdButton::doAction(const QString &actionName)
 {
-    if (actionName == pressAction() && widget()->isEnabled())
+    // Only a button a player could click: a hidden one stands in the stack under the one on
+    // view, and pressing it would grade a round that is not being played.
+    if (actionName == pressAction() && widget()->isVisible() && widget()->isEnabled())
         emit button()->Click();
 }
 

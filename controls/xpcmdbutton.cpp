@@ -261,6 +261,42 @@ void xpcmdbutton::paintEvent(QPaintEvent *)
         drawCell(m_paintedCell >= 0 ? m_paintedCell : RestingCell);
     QPainter painter(this);
     painter.drawImage(QPoint(0, 0), m_surface.image());
+    if (hasFocus())
+        drawFocusRect(painter);
+}
+
+// The dotted rectangle of a classic button, just inside the skin's outline. It lies over the
+// surface and is never painted into it, so the skin stays what its own rules made it.
+void xpcmdbutton::drawFocusRect(QPainter &painter) const
+{
+    const QRect inside = focusRect();
+    if (inside.width() < 1 || inside.height() < 1)
+        return;
+    for (int x = inside.left(); x <= inside.right(); ++x)
+        for (const int y : {inside.top(), inside.bottom()})
+            if ((x + y) % 2 == 0)
+                painter.fillRect(x, y, 1, 1, Qt::black);
+    for (int y = inside.top() + 1; y < inside.bottom(); ++y)
+        for (const int x : {inside.left(), inside.right()})
+            if ((x + y) % 2 == 0)
+                painter.fillRect(x, y, 1, 1, Qt::black);
+}
+
+QRect xpcmdbutton::focusRect() const
+{
+    return rect().adjusted(3, 3, -3, -3);
+}
+
+void xpcmdbutton::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void xpcmdbutton::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void xpcmdbutton::keyPressEvent(QKeyEvent *event)

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 class Label;
+class QPainter;
 class PointerPosition;
 
 // The game's push button. It paints its whole surface from one cell of a five-cell skin, shows
@@ -50,6 +51,8 @@ public:
 
     // The skin cell on the surface now, -1 before the first painting.
     short paintedCell() const { return m_paintedCell; }
+    // Where the dotted focus rectangle runs while the control has the keyboard focus.
+    QRect focusRect() const;
     PictureClip &skinSheet() { return pc; }
     RetainedSurface &surface() { return m_surface; }
 
@@ -72,6 +75,8 @@ protected:
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -83,6 +88,7 @@ private:
     void RefreshSkin();
     void PaintSkin(short cell);
     void drawCell(short cell);
+    void drawFocusRect(QPainter &painter) const;
     void layoutCaption();
     void buttonDown(short Button, short Shift, float x, float Y);
     void pointerMoved(short Button, short Shift, float x, float Y);

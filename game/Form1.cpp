@@ -120,6 +120,8 @@ void Form1::buildControls()
             AmbientProperties{button->objectName(), font()});
         button->setVisible(number == 1);
         connect(button, &xpcmdbutton::Click, this, [this, number] { buttonClick(number); });
+        connect(button, &xpcmdbutton::KeyPress, this,
+                [this, number](short &KeyAscii) { buttonKeyPress(number, KeyAscii); });
         m_buttons[number - 1] = button;
     }
     m_text1->setFocus();
@@ -146,6 +148,17 @@ void Form1::buttonClick(int number)
         checkRound(number - 1);
     else
         finishGame();
+}
+
+// The button raises no click for a key; Space and Return on the one on view act as its click,
+// as they do on any push button.
+void Form1::buttonKeyPress(int number, short KeyAscii)
+{
+    constexpr short Return = 13;
+    constexpr short Space = 32;
+    if ((KeyAscii == Space || KeyAscii == Return) && number == visibleButton()
+        && button(number)->isEnabled())
+        buttonClick(number);
 }
 
 void Form1::startGame()

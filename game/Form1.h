@@ -54,6 +54,7 @@ private:
     void buildMenu();
     void buildControls();
     void buttonClick(int number);
+    void buttonKeyPress(int number, short KeyAscii);
     void startGame();
     void checkRound(int round);
     void finishGame();

@@ -38,6 +38,8 @@ void TestHighDpi::buttonIsDrawnInDevicePixels()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(button->devicePixelRatioF(), 2.0);
     QCOMPARE(button->surface().image().size(), QSize(146, 34));
+    // The window's lone button has taken the focus; its dotted rectangle is no part of the skin.
+    button->clearFocus();
 
     QImage image = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(image.size(), QSize(146, 34));

@@ -96,6 +96,9 @@ void TestXpCmdButtonPaint::grabbedLooks()
     Bench bench;
     bench.button->setCaption(QString());
     play(bench, script);
+    // The bench's lone button takes the focus as its window opens; its dotted rectangle is no
+    // part of the skin.
+    bench.button->clearFocus();
     const QImage image = bench.button->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QImage skin = bench.button->skinSheet().GraphicCell(short(cell));
     QVERIFY(!skin.isNull());

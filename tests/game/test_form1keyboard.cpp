@@ -1,0 +1,142 @@
+#include "Fixtures.h"
+#include "Form1.h"
+#include "xpcmdbutton.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QtTest>
+
+// What a key or a screen reader's press does to the stacked buttons of the main window: only the
+// button on view, enabled, answers, and a key acts through the window, never as the control's
+// own click.
+class TestForm1Keyboard : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void pressOnAButton_data();
+    void pressOnAButton();
+    void tabReachesTheButtonOnView();
+
+private:
+    MessageRecorder *m_messages = nullptr;
+    ScriptedRandom *m_random = nullptr;
+    Form1 *m_form = nullptr;
+};
+
+void TestForm1Keyboard::init()
+{
+    m_messages = new MessageRecorder;
+    m_random = new ScriptedRandom;
+    m_form = new Form1(*m_messages, *m_random);
+    m_form->show();
+    QApplication::setActiveWindow(m_form);
+    QVERIFY(QTest::qWaitForWindowActive(m_form));
+}
+
+void TestForm1Keyboard::cleanup()
+{
+    delete m_form;
+    delete m_random;
+    delete m_messages;
+}
+
+enum class Press { Space, Return, OtherKey, Accessibility };
+enum class Which { OnView, Hidden, Disabled };
+Q_DECLARE_METATYPE(Press)
+Q_DECLARE_METATYPE(Which)
+
+void TestForm1Keyboard::pressOnAButton_data()
+{
+    QTest::addColumn<bool>("inGame");
+    QTest::addColumn<Which>("which");
+    QTest::addColumn<Press>("press");
+    QTest::addColumn<bool>("acts");
+
+    // In a game the button on view is "Verifier" for round 1, and a press grades it.
+    for (const bool inGame : {false, true}) {
+        const char *state = inGame ? "round 1" : "idle";
+        const struct { const char *name; Press press; bool acts; } presses[] = {
+            {"Space", Press::Space, true},
+            {"Return", Press::Return, true},
+            {"another key", Press::OtherKey, false},
+            {"accessibility press", Press::Accessibility, true},
+        };
+        for (const auto &press : presses) {
+            QTest::addRow("%s, %s on the button on view", state, press.name)
+                << inGame << Which::OnView << press.press << press.acts;
+            QTest::addRow("%s, %s on a hidden button", state, press.name)
+                << inGame << Which::Hidden << press.press << false;
+            QTest::addRow("%s, %s on the disabled button on view", state, press.name)
+                << inGame << Which::Disabled << press.press << false;
+        }
+    }
+}
+
+void TestForm1Keyboard::pressOnAButton()
+{
+    QFETCH(bool, inGame);
+    QFETCH(Which, which);
+    QFETCH(Press, press);
+    QFETCH(bool, acts);
+
+    if (inGame)
+        m_form->button(1)->Click();
+    const int onView = m_form->visibleButton();
+    QCOMPARE(onView, inGame ? 2 : 1);
+    // The button the next check would show, hidden under the one on view.
+    xpcmdbutton *button = m_form->button(which == Which::Hidden ? onView + 1 : onView);
+    if (which == Which::Disabled)
+        button->setEnabled(false);
+    const auto results = m_form->state().RoundResults;
+    const qsizetype messages = m_messages->texts.size();
+    QSignalSpy clicks(button, &xpcmdbutton::Click);
+
+    if (press == Press::Accessibility) {
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(button);
+        QVERIFY(accessible && accessible->actionInterface());
+        accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    } else {
+        if (which == Which::OnView) {
+            button->setFocus(Qt::TabFocusReason);
+            QVERIFY(button->hasFocus());
+        }
+        const Qt::Key key = press == Press::Space ? Qt::Key_Space
+            : press == Press::Return              ? Qt::Key_Return
+                                                  : Qt::Key_A;
+        QTest::keyClick(button, key);
+        // A key is no click of the control's own.
+        QCOMPARE(clicks.count(), 0);
+    }
+
+    if (acts) {
+        QCOMPARE(m_form->visibleButton(), onView + 1);
+        QCOMPARE(m_messages->texts.size(), messages + (inGame ? 1 : 0));
+        if (inGame)
+            QVERIFY(!m_form->state().RoundResults.at(0).isEmpty());
+    } else {
+        QCOMPARE(m_form->visibleButton(), onView);
+        QCOMPARE(m_messages->texts.size(), messages);
+        QVERIFY(m_form->state().RoundResults == results);
+        QCOMPARE(m_form->clock().isActive(), inGame);
+    }
+}
+
+void TestForm1Keyboard::tabReachesTheButtonOnView()
+{
+    QVERIFY(m_form->answerField()->hasFocus());
+    QTest::keyClick(m_form->answerField(), Qt::Key_Tab);
+    QVERIFY(m_form->button(1)->hasFocus());
+    QTest::keyClick(m_form->button(1), Qt::Key_Space);
+    // The game has begun; the focus is back in the answer field and Tab finds "Verifier".
+    QCOMPARE(m_form->visibleButton(), 2);
+    QVERIFY(m_form->answerField()->hasFocus());
+    QTest::keyClick(m_form->answerField(), Qt::Key_Tab);
+    QVERIFY(m_form->button(2)->hasFocus());
+}
+
+QTEST_MAIN(TestForm1Keyboard)
+#include "test_form1keyboard.moc"
