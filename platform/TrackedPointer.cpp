@@ -1,18 +1,32 @@
 #include "TrackedPointer.h"
 
-#include <QCoreApplication>
 #include <QCursor>
 #include <QEnterEvent>
+#include <QGuiApplication>
 #include <QMouseEvent>
 
-TrackedPointer::TrackedPointer()
+#include <limits>
+
+// Far enough off that no window of ours reaches it, near enough that mapping it into a window's
+// coordinates cannot overflow.
+const QPoint TrackedPointer::Nowhere(std::numeric_limits<int>::min() / 2,
+                                     std::numeric_limits<int>::min() / 2);
+
+TrackedPointer::TrackedPointer(bool seenEverywhere) : m_seenEverywhere(seenEverywhere)
 {
     if (QCoreApplication *app = QCoreApplication::instance())
         app->installEventFilter(this);
 }
 
+bool TrackedPointer::windowSystemSeesEverywhere()
+{
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 QPoint TrackedPointer::GetCursorPos() const
 {
+    if (!m_seenEverywhere)
+        return m_overOurWindow ? m_position : Nowhere;
     if (!m_overOurWindow || !m_asked.isValid() || m_asked.elapsed() >= RefreshMs) {
         m_position = QCursor::pos();
         m_asked.start();

@@ -10,13 +10,22 @@
 // one of the program's windows, every move of it reaches the program anyway, so its place is
 // kept from those events. The server is asked when the pointer is elsewhere, and when no move
 // has come for `RefreshMs`, in case a grab by another client took the moves away from us.
+//
+// A Wayland compositor tells a client nothing of the pointer while it is over no window of the
+// client's; what Qt then reports is the last place the pointer was seen, which may well lie
+// inside the button that it has just left in one quick move. There, once the pointer has left
+// our windows, it is reported `Nowhere`: off every window, and so off every control, of ours.
 class TrackedPointer : public QObject, public PointerPosition
 {
 public:
     static constexpr qint64 RefreshMs = 250;
+    static const QPoint Nowhere;
 
-    // Watches the pointer events of every window of the application.
-    TrackedPointer();
+    // Watches the pointer events of every window of the application. `seenEverywhere` says
+    // whether the window system tells where the pointer is when it is over none of them.
+    explicit TrackedPointer(bool seenEverywhere = windowSystemSeesEverywhere());
+
+    static bool windowSystemSeesEverywhere();
 
     QPoint GetCursorPos() const override;
 
@@ -27,4 +36,5 @@ private:
     mutable QPoint m_position;
     mutable QElapsedTimer m_asked;
     bool m_overOurWindow = false;
+    const bool m_seenEverywhere;
 };

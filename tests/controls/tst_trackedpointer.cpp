@@ -17,6 +17,8 @@ private slots:
     void followsMovesOverOurWindows();
     void asksAgainOnceThePointerLeaves();
     void asksAgainAfterAWhile();
+    void offOurWindowsIsNowhereWhereTheSystemCannotTell();
+    void keepsTheLastMoveWhereTheSystemCannotTell();
 
 private:
     void moveOverWindow(const QPoint &global);
@@ -87,6 +89,32 @@ void TestTrackedPointer::asksAgainAfterAWhile()
     // grabbed it and taken its moves away from us.
     QTest::qWait(int(TrackedPointer::RefreshMs) + 20);
     QCOMPARE(m_pointer->GetCursorPos(), QPoint(700, 500));
+}
+
+// Under Wayland the system's answer is the last place the pointer was seen over our windows: here
+// it is left inside the window, as it is when the pointer leaves in one quick move.
+void TestTrackedPointer::offOurWindowsIsNowhereWhereTheSystemCannotTell()
+{
+    const TrackedPointer blind(false);
+    const QPoint over = m_window->mapToGlobal(QPoint(30, 40));
+    QCursor::setPos(over);
+    QCOMPARE(blind.GetCursorPos(), TrackedPointer::Nowhere);
+    moveOverWindow(over);
+    QCOMPARE(blind.GetCursorPos(), over);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(m_window->windowHandle(), &leave);
+    const QPoint client = blind.ScreenToClient(m_window, blind.GetCursorPos());
+    QVERIFY2(!m_window->rect().adjusted(0, 0, 1, 1).contains(client),
+             qPrintable(QStringLiteral("still at %1,%2").arg(client.x()).arg(client.y())));
+}
+
+void TestTrackedPointer::keepsTheLastMoveWhereTheSystemCannotTell()
+{
+    const TrackedPointer blind(false);
+    const QPoint over = m_window->mapToGlobal(QPoint(30, 40));
+    moveOverWindow(over);
+    QTest::qWait(int(TrackedPointer::RefreshMs) + 20);
+    QCOMPARE(blind.GetCursorPos(), over);
 }
 
 QTEST_MAIN(TestTrackedPointer)
