@@ -7,7 +7,37 @@
 #include <QTest>
 #include <QTimer>
 
-// The real box, driven by a timer that inspects it while it waits and then dismisses it.
+namespace {
+
+// What the box showed while it waited, taken down before anything is checked: a check that fails
+// returns at once, and one that failed with the box still open would leave exec() waiting for a
+// player who never comes.
+struct SeenBox
+{
+    bool found = false;
+    QString title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    Qt::TextFormat format = Qt::AutoText;
+    QString text;
+    QList<QMessageBox::StandardButton> buttons;
+    bool modal = false;
+    bool closedByReturn = false;
+};
+
+QMessageBox *openBox()
+{
+    if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+        return box;
+    // A box that is not modal is no active modal widget; it is still a top-level window.
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (auto *box = qobject_cast<QMessageBox *>(widget); box && box->isVisible())
+            return box;
+    return nullptr;
+}
+
+} // namespace
+
+// The real box, driven by a timer that notes what it shows while it waits and then dismisses it.
 class TestMessageBox : public QObject
 {
     Q_OBJECT
@@ -20,22 +50,39 @@ void TestMessageBox::showsPlainTextWithOneOkButton()
     QWidget parent;
     parent.show();
     const QString text = QStringLiteral("Faux, la bonne réponse était <b>:-)</b>");
-    bool inspected = false;
+    SeenBox seen;
     QTimer::singleShot(0, this, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        QVERIFY(box);
-        QCOMPARE(box->windowTitle(), QStringLiteral("Mirthwick"));
-        QCOMPARE(box->icon(), QMessageBox::NoIcon);
-        QCOMPARE(box->textFormat(), Qt::PlainText);
-        QCOMPARE(box->text(), text);
-        QCOMPARE(box->buttons().size(), 1);
-        QCOMPARE(box->standardButton(box->buttons().first()), QMessageBox::Ok);
-        QVERIFY(box->isModal());
-        inspected = true;
+        QMessageBox *box = openBox();
+        if (!box) {
+            // Some other window holds exec(): it is closed unseen, and the test fails below.
+            if (QWidget *modal = QApplication::activeModalWidget())
+                modal->close();
+            return;
+        }
+        seen.found = true;
+        seen.title = box->windowTitle();
+        seen.icon = box->icon();
+        seen.format = box->textFormat();
+        seen.text = box->text();
+        for (QAbstractButton *button : box->buttons())
+            seen.buttons << box->standardButton(button);
+        seen.modal = box->isModal();
         QTest::keyClick(box, Qt::Key_Return);
+        seen.closedByReturn = !box->isVisible();
+        // Whatever the key did, the box goes, so that the checks below get to run.
+        if (!seen.closedByReturn)
+            box->done(QMessageBox::Ok);
     });
     DialogMessageBox().show(&parent, text);
-    QVERIFY(inspected);
+
+    QVERIFY(seen.found);
+    QCOMPARE(seen.title, QStringLiteral("Mirthwick"));
+    QCOMPARE(seen.icon, QMessageBox::NoIcon);
+    QCOMPARE(seen.format, Qt::PlainText);
+    QCOMPARE(seen.text, text);
+    QCOMPARE(seen.buttons, QList<QMessageBox::StandardButton>({QMessageBox::Ok}));
+    QVERIFY(seen.modal);
+    QVERIFY(seen.closedByReturn);
 }
 
 QTEST_MAIN(TestMessageBox)
