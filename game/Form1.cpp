@@ -60,12 +60,14 @@ Form1::Form1(MessageBox &messages, RandomSource &random, QWidget *parent)
 
 void Form1::buildMenu()
 {
-    QMenu *mnumenu = menuBar()->addMenu(QStringLiteral("Menu"));
+    // Access keys: Alt+M opens the menu, S and F pick its items. The texts shown and read out
+    // stay "Menu", "Scores" and "Fermer".
+    QMenu *mnumenu = menuBar()->addMenu(QStringLiteral("&Menu"));
     mnumenu->setObjectName(QStringLiteral("mnumenu"));
-    QAction *mnuscores = mnumenu->addAction(QStringLiteral("Scores"));
+    QAction *mnuscores = mnumenu->addAction(QStringLiteral("&Scores"));
     mnuscores->setObjectName(QStringLiteral("mnuscores"));
     connect(mnuscores, &QAction::triggered, this, &Form1::scoresRequested);
-    QAction *mnuquit = mnumenu->addAction(QStringLiteral("Fermer"));
+    QAction *mnuquit = mnumenu->addAction(QStringLiteral("&Fermer"));
     mnuquit->setObjectName(QStringLiteral("mnuquit"));
     mnuquit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     mnuquit->setShortcutContext(Qt::ApplicationShortcut);
@@ -102,6 +104,7 @@ void Form1::buildControls()
     m_text1->setObjectName(QStringLiteral("Text1"));
     m_text1->setGeometry(Twips::rect(240, 1440, 1095, 285));
     m_text1->setMaxLength(32767);
+    m_text1->setAccessibleName(QStringLiteral("Réponse"));
     // Return or Enter acts on whichever button is on view.
     connect(m_text1, &QLineEdit::returnPressed, this, [this] {
         if (const int number = visibleButton())

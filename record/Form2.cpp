@@ -1,5 +1,6 @@
 #include "Form2.h"
 
+#include "AccessibleRole.h"
 #include "MessageBox.h"
 #include "SettingsStore.h"
 #include "StoredRecord.h"
@@ -9,6 +10,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
+#include <QShortcut>
 
 namespace {
 
@@ -36,6 +38,13 @@ Form2::Form2(SettingsStore &store, QWidget *parent)
     m_label1->setTextFormat(Qt::PlainText);
     m_label1->setWordWrap(false);
 
+    // A screen reader meets a dialog named by its caption and described by its sentence.
+    AccessibleRole::set(this, QAccessible::Dialog);
+    setAccessibleName(windowTitle());
+    // Like any small box, it goes on Escape as well as by its close box.
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+
     // No owner to centre on: the screen stands in for it, as it does for the main window.
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
@@ -56,6 +65,7 @@ void Form2::Form_Load(SettingsStore &store)
     m_storedScore = store.read(StoredRecord::application(), StoredRecord::section(),
                                StoredRecord::scoreKey());
     m_label1->setText(sentence(m_storedScore, m_storedTime));
+    setAccessibleDescription(m_label1->text());
     fitSentence();
 }
 

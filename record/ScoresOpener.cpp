@@ -26,6 +26,9 @@ void ScoresOpener::open()
             placeBesideMainWindow();
         }
     }
+    // Minimised by the window manager, it would stay out of sight however often it is shown.
+    if (m_form2->isMinimized())
+        m_form2->setWindowState(m_form2->windowState() & ~Qt::WindowMinimized);
     m_form2->show();
     m_form2->raise();
     m_form2->activateWindow();

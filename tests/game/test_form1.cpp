@@ -119,11 +119,11 @@ void TestForm1::opensIdleAsLaidOut()
     QVERIFY(!m_form->clock().isActive());
     const QList<QAction *> menus = m_form->menuBar()->actions();
     QCOMPARE(menus.size(), 1);
-    QCOMPARE(menus.first()->text(), QStringLiteral("Menu"));
+    QCOMPARE(menus.first()->text(), QStringLiteral("&Menu"));
     const QList<QAction *> items = menus.first()->menu()->actions();
     QCOMPARE(items.size(), 2);
-    QCOMPARE(items.at(0)->text(), QStringLiteral("Scores"));
-    QCOMPARE(items.at(1)->text(), QStringLiteral("Fermer"));
+    QCOMPARE(items.at(0)->text(), QStringLiteral("&Scores"));
+    QCOMPARE(items.at(1)->text(), QStringLiteral("&Fermer"));
 }
 
 void TestForm1::startShowsFirstCheck()
