@@ -6,7 +6,8 @@ Wiring::Wiring(Form1 &form1, const Services &services)
     : m_form1Size(form1),
       m_closing(m_form1Size, services.process),
       m_record(services.store, services.messages, &form1),
-      m_scores(services.store, &form1)
+      m_scores(services.store, &form1),
+      m_guide(&form1)
 {
     QObject::connect(&form1, &Form1::quitRequested, &form1, &Form1::close);
 
@@ -19,4 +20,7 @@ Wiring::Wiring(Form1 &form1, const Services &services)
     QObject::connect(&form1, &Form1::loaded, &m_record, &RecordKeeper::LoadBestRecord);
     QObject::connect(&form1, &Form1::GameFinished, &m_record, &RecordKeeper::UpdateBestRecord);
     QObject::connect(&form1, &Form1::scoresRequested, &m_scores, &ScoresOpener::open);
+
+    // F1: the guide is built the first time it is asked for, never at start.
+    QObject::connect(&form1, &Form1::guideRequested, &m_guide, &GuideOpener::open);
 }

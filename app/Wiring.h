@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ClosingAnimation.h"
+#include "GuideOpener.h"
 #include "RecordKeeper.h"
 #include "ScoresOpener.h"
 #include "WidgetOuterSize.h"
@@ -31,10 +32,12 @@ public:
     ClosingAnimation &closing() { return m_closing; }
     RecordKeeper &record() { return m_record; }
     ScoresOpener &scores() { return m_scores; }
+    GuideOpener &guide() { return m_guide; }
 
 private:
     WidgetOuterSize m_form1Size;
     ClosingAnimation m_closing;
     RecordKeeper m_record;
     ScoresOpener m_scores;
+    GuideOpener m_guide;
 };

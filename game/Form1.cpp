@@ -49,6 +49,7 @@ Form1::Form1(MessageBox &messages, RandomSource &random, QWidget *parent)
     connect(&m_timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
 
     buildMenu();
+    buildGuideShortcut();
     buildControls();
 
     // The client area keeps its layout size; the menu bar adds to it.
@@ -76,6 +77,18 @@ void Form1::buildMenu()
     addAction(mnuquit);
 }
 
+// The menu keeps its two entries; the guide is reached by its key alone, from whichever of the
+// game's windows is active, as Ctrl+Q is.
+void Form1::buildGuideShortcut()
+{
+    auto *guide = new QAction(QStringLiteral("Comment jouer"), this);
+    guide->setObjectName(QStringLiteral("guide"));
+    guide->setShortcut(QKeySequence(Qt::Key_F1));
+    guide->setShortcutContext(Qt::ApplicationShortcut);
+    connect(guide, &QAction::triggered, this, &Form1::guideRequested);
+    addAction(guide);
+}
+
 void Form1::buildControls()
 {
     auto *client = new QWidget(this);
@@ -99,6 +112,7 @@ void Form1::buildControls()
     // A screen reader may name the face, never read out the smiley it stands for.
     AccessibleRole::set(m_picture1, QAccessible::Graphic);
     m_picture1->setAccessibleName(QStringLiteral("Visage"));
+    m_picture1->setToolTip(QStringLiteral("F1 : comment jouer"));
 
     m_text1 = new QLineEdit(m_xpgroupbox1);
     m_text1->setObjectName(QStringLiteral("Text1"));

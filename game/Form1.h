@@ -44,6 +44,8 @@ signals:
     void loaded();
     void unloading(bool &cancel);
     void scoresRequested();
+    // F1, from any of the game's windows: the guide to reading faces.
+    void guideRequested();
     void quitRequested();
     void GameFinished(const QString &Score, const QString &ElapsedSeconds);
 
@@ -52,6 +54,7 @@ protected:
 
 private:
     void buildMenu();
+    void buildGuideShortcut();
     void buildControls();
     void buttonClick(int number);
     void buttonKeyPress(int number, short KeyAscii);

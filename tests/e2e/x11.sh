@@ -21,7 +21,7 @@ x11_start() {
   mkdir -p "$XDG_CONFIG_HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
   unset QT_QPA_PLATFORM WAYLAND_DISPLAY
   exec {fd}> >(cat >"$X11_TMP/display")
-  Xvfb -displayfd "$fd" -screen 0 1024x768x24 -noreset -nolisten tcp >"$X11_TMP/xvfb.log" 2>&1 &
+  Xvfb -displayfd "$fd" -screen 0 ${X11_SCREEN:-1024x768}x24 -noreset -nolisten tcp >"$X11_TMP/xvfb.log" 2>&1 &
   X11_PIDS+=($!)
   exec {fd}>&-
   local i

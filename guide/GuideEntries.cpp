@@ -1,0 +1,156 @@
+#include "GuideEntries.h"
+
+#include "FacePicture.h"
+#include "Module1.h"
+#include "OleColor.h"
+
+#include <QPainter>
+
+namespace GuideEntries {
+
+namespace {
+
+struct Description
+{
+    const char *key;
+    const char *text;
+};
+
+// The words stay close to what the pictures were drawn after.
+constexpr Description EyesWords[] = {
+    {":", "deux points ronds"},
+    {";", "un point et un petit trait : un clin d’œil"},
+    {"{", "deux points et une mèche bouclée sur le haut de la tête"},
+    {"'", "deux petits traits penchés l’un vers l’autre par le haut"},
+    {"8", "des lunettes de soleil noires"},
+    {"<", "deux petits traits dont les bouts extérieurs tombent"},
+    {">", "deux petits chevrons pointés l’un vers l’autre"},
+    {"|", "deux petits traits à plat : les yeux fermés"},
+    {"B", "deux yeux ronds et blancs, cerclés de noir"},
+    {"[", "deux points sous de courts sourcils"},
+    {"%", "un point sous un sourcil, et un bandeau noir sur l’autre œil"},
+    {"]", "deux petites coupes sous de courts sourcils"},
+    {"}", "deux points entre deux traits courbes, le long du haut de la tête"},
+    {"O", "un seul grand œil rond au milieu, blanc, avec sa pupille"},
+    {"(", "deux chevrons pointés vers l’extérieur"},
+};
+
+constexpr Description NoseWords[] = {
+    {"-", "une tête ronde toute simple"},
+    {"o", "une tête ronde avec un petit nez rouge au milieu"},
+    {"O", "une tête ronde aux joues magenta"},
+    {"=", "une tête carrée comme un bocal, au col étroit bordé de rouge"},
+    {"$", "un masque noir à oreilles pointues, percé de fentes blanches pour les yeux"},
+    {"*", "une tête ronde entourée de pétales rouges, comme une fleur"},
+    {"#", "un bonnet rouge à pompon blanc et une barbe blanche, cernés de gris"},
+    {"!", "une chope de bière, la mousse en haut et l’anse à droite"},
+};
+
+constexpr Description MouthWords[] = {
+    {")", "un sourire"},
+    {"(", "une bouche triste, qui porte aussi deux points pour les yeux"},
+    {"D", "une grande bouche ouverte qui rit, blanche dedans"},
+    {"|", "un trait droit, à plat"},
+    {"o", "de petites lèvres rouges entrouvertes"},
+    {"O", "une bouche ronde grande ouverte, blanche dedans"},
+    {"x", "une petite croix"},
+    {"X", "une grande croix"},
+    {"p", "une bouche courte et droite, une petite langue rouge pendant au milieu"},
+    {"/", "un court trait qui descend de gauche à droite"},
+    {"\\", "un court trait qui monte de gauche à droite"},
+    {"*", "un tout petit trait debout : les lèvres pincées"},
+};
+
+constexpr Description ColorWords[] = {
+    {"0", "bleu"},       {"1", "rouge"},       {"2", "rouge clair"},    {"3", "orange"},
+    {"4", "gris"},       {"5", "bleu clair"},  {"6", "vert clair"},     {"7", "vert"},
+    {"8", "magenta clair"}, {"9", "blanc"},    {"", "jaune"},
+};
+
+template<std::size_t N>
+QString describe(const Description (&words)[N], const QString &key)
+{
+    for (const Description &word : words)
+        if (QString::fromUtf8(word.key) == key)
+            return QString::fromUtf8(word.text);
+    return QString();
+}
+
+QString describe(Part part, const QString &key)
+{
+    switch (part) {
+    case Part::Eyes: return describe(EyesWords, key);
+    case Part::Nose: return describe(NoseWords, key);
+    case Part::Mouth: return describe(MouthWords, key);
+    case Part::Color: return describe(ColorWords, key);
+    }
+    return QString();
+}
+
+// Every text the part's draw can write, each once, in the order of its cases.
+QStringList drawnValues(Part part)
+{
+    QString (*caseText)(int) = nullptr;
+    int cases = 0;
+    switch (part) {
+    case Part::Eyes: caseText = Module1::eyesCase; cases = Module1::EyesCases; break;
+    case Part::Nose: caseText = Module1::noseCase; cases = Module1::NoseCases; break;
+    case Part::Mouth: caseText = Module1::mouthCase; cases = Module1::MouthCases; break;
+    case Part::Color: caseText = Module1::colorCodeCase; cases = Module1::ColorCodeCases; break;
+    }
+    QStringList values;
+    for (int k = 1; k <= cases; ++k)
+        if (!values.contains(caseText(k)))
+            values << caseText(k);
+    return values;
+}
+
+// The face as the face picture shows it once this one part has been given this value: the face
+// picture looks the value up itself, and its layers are stacked as it stacks them, colour first.
+QImage faceFor(Part part, const QString &value)
+{
+    FacePicture face;
+    switch (part) {
+    case Part::Eyes: face.showEyes(value); break;
+    case Part::Nose: face.showNose(value); break;
+    case Part::Mouth: face.showMouth(value); break;
+    case Part::Color: face.showColorCode(value); break;
+    }
+    QImage picture(face.picture(FacePicture::Layer::Image19).size(), QImage::Format_RGB32);
+    picture.fill(OleColor::toQColor(face.BackColor()));
+    QPainter painter(&picture);
+    for (const auto layer : {FacePicture::Layer::Image18, FacePicture::Layer::Image17,
+                             FacePicture::Layer::Image19})
+        painter.drawImage(0, 0, face.picture(layer));
+    return picture;
+}
+
+} // namespace
+
+QString partName(Part part)
+{
+    switch (part) {
+    case Part::Eyes: return QStringLiteral("yeux");
+    case Part::Nose: return QStringLiteral("nez");
+    case Part::Mouth: return QStringLiteral("bouche");
+    case Part::Color: return QStringLiteral("couleur");
+    }
+    return QString();
+}
+
+QVector<GuideEntry> entries(Part part)
+{
+    QVector<GuideEntry> list;
+    for (const QString &value : drawnValues(part)) {
+        GuideEntry entry;
+        entry.character = value.isEmpty() ? QStringLiteral("rien") : value;
+        entry.description = describe(part, value);
+        entry.picture = faceFor(part, value);
+        entry.accessibleName = partName(part) + QLatin1Char(' ') + entry.character
+            + QLatin1Char(' ') + entry.description;
+        list << entry;
+    }
+    return list;
+}
+
+} // namespace GuideEntries

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <QVector>
+
+// What the guide lists: for each part of the face, every value its draw can yield, in the order of
+// the draw's cases, each with what to type, a few words on its picture and the face that the game
+// shows for it. The faces start from the plain yellow smile that the window opens with and change
+// only the part listed, so an eyes or mouth mark is seen on a head, where it can be read.
+struct GuideEntry
+{
+    // The characters to type; "rien" for the yellow face's missing digit.
+    QString character;
+    QString description;
+    // The 32 x 32 face at one pixel per picture pixel.
+    QImage picture;
+    // For screen readers: the part, the character and the description ("yeux : deux points ronds").
+    QString accessibleName;
+};
+
+namespace GuideEntries {
+
+enum class Part { Eyes, Nose, Mouth, Color };
+
+QVector<GuideEntry> entries(Part part);
+// The part's name as the guide's pictures are read out: "yeux", "nez", "bouche", "couleur".
+QString partName(Part part);
+
+} // namespace GuideEntries

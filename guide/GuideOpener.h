@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+#include <memory>
+
+class FaceGuide;
+class QWidget;
+
+// Answers F1: builds the guide the first time it is asked for (the game starts without it), and
+// afterwards only brings the one guide back into view, also from minimised.
+class GuideOpener : public QObject
+{
+    Q_OBJECT
+public:
+    // The guide takes its window icon from mainWindow.
+    explicit GuideOpener(QWidget *mainWindow, QObject *parent = nullptr);
+    ~GuideOpener() override;
+
+    // Null until the first F1.
+    FaceGuide *window() const { return m_guide.get(); }
+
+public slots:
+    void open();
+
+private:
+    QPointer<QWidget> m_mainWindow;
+    std::unique_ptr<FaceGuide> m_guide;
+};

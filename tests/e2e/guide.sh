@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# F1 on the real program: "Comment jouer" opens whole on a 1366 x 768 screen (at the pixel ratio
+# GUIDE_SCALE asks for), shows its faces, stays one window, comes back from minimised and closes
+# on Escape.
+source "$(dirname "$0")/x11.sh"
+out=${E2E_OUT:-.}
+scale=${GUIDE_SCALE:-1}
+X11_SCREEN=$((1366 * scale))x$((768 * scale))
+x11_start
+export QT_SCALE_FACTOR=$scale
+game_start "$1"
+
+guides() { xdotool search --onlyvisible --name '^Comment jouer$' 2>/dev/null; }
+one_guide() { [[ $(guides | wc -l) -eq 1 ]] && guides; }
+no_guide() { [[ -z $(guides) ]]; }
+
+# The window with the frame that openbox puts round it: X Y W H.
+framed() {
+  local frame
+  frame=$(xwininfo -id "$1" -tree | awk '/Parent window id/ {print $4}')
+  xwininfo -id "$frame" | awk '/Absolute upper-left X:/ {x = $4} /Absolute upper-left Y:/ {y = $4}
+    /Width:/ {w = $2} /Height:/ {h = $2} END {print x, y, w, h}'
+}
+
+no_guide || fail "a guide is open before F1"
+xdotool key F1
+guide=$(wait_for 10 one_guide) || fail "F1 opened no window titled Comment jouer"
+sleep 0.5
+screenshot "$out/guide-ratio$scale.png"
+
+read -r gx gy gw gh < <(framed "$guide")
+echo "the guide with its frame: ${gw}x${gh} at $gx,$gy on a $X11_SCREEN screen"
+((gx >= 0 && gy >= 0 && gx + gw <= 1366 * scale && gy + gh <= 768 * scale)) ||
+  fail "the guide (${gw}x${gh} at $gx,$gy) runs off the $X11_SCREEN screen"
+
+# The faces are on view: the plain yellow head shows in most of them.
+convert "$out/guide-ratio$scale.png" -crop "${gw}x${gh}+$gx+$gy" +repage "$out/guide-window.png"
+yellow=$(convert "$out/guide-window.png" -alpha off -fill black +opaque '#FFFF00' -fill white -opaque '#FFFF00' -format '%[fx:round(mean*w*h)]' info:)
+echo "yellow pixels in the guide: $yellow"
+((yellow >= 40 * 300 * scale * scale)) || fail "only $yellow yellow pixels: the faces are not shown"
+
+# A second F1, on the main window and on the guide, brings back the same one.
+xdotool windowactivate --sync "$GAME_WIN"
+xdotool key F1
+wait_for 10 one_guide >/dev/null || fail "a second F1 did not leave exactly one guide"
+[[ $(one_guide) == "$guide" ]] || fail "a second F1 opened another guide"
+xdotool key F1
+[[ $(one_guide) == "$guide" ]] || fail "F1 on the guide opened another guide"
+
+# Minimised, it comes back on F1.
+xdotool windowminimize --sync "$guide"
+wait_for 10 no_guide || fail "the guide did not minimise"
+xdotool windowactivate --sync "$GAME_WIN"
+xdotool key F1
+wait_for 10 one_guide >/dev/null || fail "F1 did not bring the minimised guide back"
+[[ $(one_guide) == "$guide" ]] || fail "F1 opened another guide instead of the minimised one"
+
+# Escape closes it, and the game is still there.
+xdotool windowactivate --sync "$guide"
+xdotool key Escape
+wait_for 10 no_guide || fail "Escape did not close the guide"
+kill -0 "$GAME_PID" || fail "the game ended with the guide"
+[[ -n $(first_window) ]] || fail "the main window went away with the guide"
+echo "F1 shows Comment jouer: one window, back from minimised, closed by Escape"

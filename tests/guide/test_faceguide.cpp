@@ -1,0 +1,234 @@
+#include "FaceGuide.h"
+#include "FacePicture.h"
+#include "GuideEntries.h"
+#include "PixelPicture.h"
+#include "Smiley.h"
+#include "Twips.h"
+
+#include <QAccessible>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTest>
+
+// CTest runs this on a 1366 x 768 screen at a pixel ratio of 1, and again at 2; the pictures are
+// compared at whatever ratio the screen has.
+using GuideEntries::Part;
+
+Q_DECLARE_METATYPE(Part)
+
+namespace {
+
+// What the draws can yield, part by part, in the order of their cases.
+const QStringList DrawnEyes{":", ";", "{", "'", "8", "<", ">", "|", "B", "[", "%", "]", "}", "O", "("};
+const QStringList DrawnNoses{"-", "o", "O", "=", "$", "*", "#", "!"};
+const QStringList DrawnMouths{")", "(", "D", "|", "o", "O", "x", "X", "p", "/", "\\", "*"};
+const QStringList DrawnColors{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", ""};
+
+// The game's own face picture, laid out as in the main window, given one part through a smiley,
+// as a draw gives it.
+QImage gameFace(Part part, const QString &value)
+{
+    Smiley smiley;
+    FacePicture face;
+    face.resize(Twips::rect(240, 360, 1095, 960).size());
+    face.follow(smiley);
+    switch (part) {
+    case Part::Eyes: smiley.setEyes(value); break;
+    case Part::Nose: smiley.setNose(value); break;
+    case Part::Mouth: smiley.setMouth(value); break;
+    case Part::Color: smiley.setColorCode(value); break;
+    }
+    const QImage shot = face.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // The face proper: the left 64 x 64 logical pixels, without the white strip beside it.
+    const int side = qRound(64 * shot.devicePixelRatio());
+    return shot.copy(0, 0, side, side);
+}
+
+QString shownCharacter(const QString &value)
+{
+    return value.isEmpty() ? QStringLiteral("rien") : value;
+}
+
+PixelPicture *pictureNamed(const FaceGuide &guide, Part part, const QString &character)
+{
+    const QString prefix = GuideEntries::partName(part) + QLatin1Char(' ') + character + QLatin1Char(' ');
+    PixelPicture *found = nullptr;
+    for (PixelPicture *picture : guide.findChildren<PixelPicture *>())
+        if (picture->accessibleName().startsWith(prefix)) {
+            if (found)
+                return nullptr;
+            found = picture;
+        }
+    return found;
+}
+
+void addPartRows(Part part, const char *partTag, const QStringList &values)
+{
+    for (const QString &value : values)
+        QTest::addRow("%s %s", partTag, qPrintable(shownCharacter(value))) << part << value;
+}
+
+} // namespace
+
+class TestFaceGuide : public QObject
+{
+    Q_OBJECT
+private slots:
+    void listsEveryValueOfEachDraw_data();
+    void listsEveryValueOfEachDraw();
+    void showsTheGamesFace_data();
+    void showsTheGamesFace();
+    void picturesAreSharpBlocks();
+    void picturesAreNamedForScreenReaders_data();
+    void picturesAreNamedForScreenReaders();
+    void fitsTheScreen();
+    void opensWithinASmallScreen();
+};
+
+void TestFaceGuide::listsEveryValueOfEachDraw_data()
+{
+    QTest::addColumn<Part>("part");
+    QTest::addColumn<QStringList>("values");
+    QTest::newRow("15 eyes") << Part::Eyes << DrawnEyes;
+    QTest::newRow("8 noses") << Part::Nose << DrawnNoses;
+    QTest::newRow("12 mouths") << Part::Mouth << DrawnMouths;
+    QTest::newRow("11 colours") << Part::Color << DrawnColors;
+}
+
+void TestFaceGuide::listsEveryValueOfEachDraw()
+{
+    QFETCH(Part, part);
+    QFETCH(QStringList, values);
+    const QVector<GuideEntry> entries = GuideEntries::entries(part);
+    QStringList characters;
+    for (const GuideEntry &entry : entries) {
+        characters << entry.character;
+        QVERIFY2(!entry.description.isEmpty(), qPrintable(entry.character));
+    }
+    QStringList expected;
+    for (const QString &value : values)
+        expected << shownCharacter(value);
+    QCOMPARE(characters, expected);
+
+    FaceGuide guide;
+    for (const QString &value : values)
+        QVERIFY2(pictureNamed(guide, part, shownCharacter(value)), qPrintable(value));
+}
+
+void TestFaceGuide::showsTheGamesFace_data()
+{
+    QTest::addColumn<Part>("part");
+    QTest::addColumn<QString>("value");
+    addPartRows(Part::Eyes, "eyes", DrawnEyes);
+    addPartRows(Part::Nose, "nose", DrawnNoses);
+    addPartRows(Part::Mouth, "mouth", DrawnMouths);
+    addPartRows(Part::Color, "colour", DrawnColors);
+}
+
+// Each face of the guide is, pixel for pixel, the one the game shows for that part; the colour
+// faces are the same picture at half the size.
+void TestFaceGuide::showsTheGamesFace()
+{
+    QFETCH(Part, part);
+    QFETCH(QString, value);
+    FaceGuide guide;
+    PixelPicture *picture = pictureNamed(guide, part, shownCharacter(value));
+    QVERIFY(picture);
+    const QImage shown = picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage face = gameFace(part, value);
+    QCOMPARE(shown, face.scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    // The starting face itself shows up only for the parts it already has.
+    const bool starting = (part == Part::Eyes && value == ":") || (part == Part::Nose && value == "-")
+        || (part == Part::Mouth && value == ")") || (part == Part::Color && value.isEmpty());
+    QCOMPARE(face == gameFace(Part::Color, QString()), starting);
+}
+
+// Every picture pixel is a square of whole screen pixels, at the ratio of the screen.
+void TestFaceGuide::picturesAreSharpBlocks()
+{
+    FaceGuide guide;
+    const QList<PixelPicture *> pictures = guide.findChildren<PixelPicture *>();
+    QCOMPARE(pictures.size(), 15 + 8 + 12 + 11);
+    for (PixelPicture *picture : pictures) {
+        const QImage shown = picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const int scale = picture->deviceScale(shown.devicePixelRatio());
+        QCOMPARE(scale * 1.0, picture->width() / 32.0 * shown.devicePixelRatio());
+        QImage expected = picture->picture().convertToFormat(QImage::Format_RGB32).scaled(
+            picture->picture().size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        expected.setDevicePixelRatio(shown.devicePixelRatio());
+        QCOMPARE(shown, expected);
+    }
+}
+
+void TestFaceGuide::picturesAreNamedForScreenReaders_data()
+{
+    QTest::addColumn<Part>("part");
+    QTest::addColumn<QString>("character");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("eyes :") << Part::Eyes << ":" << "yeux : deux points ronds";
+    QTest::newRow("eyes %") << Part::Eyes << "%"
+                            << "yeux % un point sous un sourcil, et un bandeau noir sur l’autre œil";
+    QTest::newRow("nose $") << Part::Nose << "$"
+                            << "nez $ un masque noir à oreilles pointues, percé de fentes blanches pour les yeux";
+    QTest::newRow("mouth \\") << Part::Mouth << "\\" << "bouche \\ un court trait qui monte de gauche à droite";
+    QTest::newRow("mouth X") << Part::Mouth << "X" << "bouche X une grande croix";
+    QTest::newRow("colour 0") << Part::Color << "0" << "couleur 0 bleu";
+    QTest::newRow("colour none") << Part::Color << "rien" << "couleur rien jaune";
+}
+
+void TestFaceGuide::picturesAreNamedForScreenReaders()
+{
+    QFETCH(Part, part);
+    QFETCH(QString, character);
+    QFETCH(QString, name);
+    FaceGuide guide;
+    guide.show();
+    PixelPicture *picture = pictureNamed(guide, part, character);
+    QVERIFY(picture);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(picture);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->role(), QAccessible::Graphic);
+    QCOMPARE(accessible->text(QAccessible::Name), name);
+}
+
+// On a 1366 x 768 screen the guide opens whole, with room left for a panel and a title bar.
+void TestFaceGuide::fitsTheScreen()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    QCOMPARE(screen->geometry().size(), QSize(1366, 768));
+    FaceGuide guide;
+    guide.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&guide));
+    QCOMPARE(guide.size(), guide.contentSize());
+    QVERIFY2(guide.width() <= 1366 - 16 && guide.height() <= 768 - 72,
+             qPrintable(QStringLiteral("%1 x %2").arg(guide.width()).arg(guide.height())));
+    auto *scroll = guide.findChild<QScrollArea *>();
+    QVERIFY(!scroll->horizontalScrollBar()->isVisible());
+    QVERIFY(!scroll->verticalScrollBar()->isVisible());
+}
+
+// On a smaller screen the guide stays within it, and all of it can still be scrolled to.
+void TestFaceGuide::opensWithinASmallScreen()
+{
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    FaceGuide guide;
+    const QSize whole = guide.contentSize();
+    if (whole.width() <= room.width() && whole.height() <= room.height())
+        QSKIP("this screen has room for the whole guide");
+    guide.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&guide));
+    QVERIFY(guide.width() <= room.width() && guide.height() <= room.height());
+    auto *scroll = guide.findChild<QScrollArea *>();
+    QCOMPARE(scroll->horizontalScrollBar()->maximum() > 0, whole.width() > guide.width());
+    // The horizontal bar takes nothing from a height that fitted.
+    const int bar = guide.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    if (whole.height() + bar <= room.height() - 40)
+        QCOMPARE(scroll->verticalScrollBar()->maximum(), 0);
+    QCOMPARE(scroll->widget()->size().expandedTo(whole), scroll->widget()->size());
+}
+
+QTEST_MAIN(TestFaceGuide)
+#include "test_faceguide.moc"
