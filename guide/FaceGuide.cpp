@@ -52,6 +52,8 @@ FaceGuide::FaceGuide(QWidget *parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("FaceGuide"));
     setWindowTitle(QStringLiteral("Comment jouer"));
+    // Read out as the window it is, by its title, not as a filler.
+    AccessibleRole::set(this, QAccessible::Window);
 
     m_content = new QWidget;
     auto *layout = new QVBoxLayout(m_content);

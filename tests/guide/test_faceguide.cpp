@@ -84,6 +84,7 @@ private slots:
     void picturesAreSharpBlocks();
     void picturesAreNamedForScreenReaders_data();
     void picturesAreNamedForScreenReaders();
+    void readAsAWindow();
     void fitsTheScreen();
     void opensWithinASmallScreen();
 };
@@ -192,6 +193,16 @@ void TestFaceGuide::picturesAreNamedForScreenReaders()
     QVERIFY(accessible);
     QCOMPARE(accessible->role(), QAccessible::Graphic);
     QCOMPARE(accessible->text(QAccessible::Name), name);
+}
+
+void TestFaceGuide::readAsAWindow()
+{
+    FaceGuide guide;
+    guide.show();
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(&guide);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->role(), QAccessible::Window);
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Comment jouer"));
 }
 
 // On a 1366 x 768 screen the guide opens whole, with room left for a panel and a title bar.
