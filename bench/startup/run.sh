@@ -28,5 +28,5 @@ gt=$(cut -d' ' -f1 "$tmp/game" | median); bt=$(cut -d' ' -f1 "$tmp/bare" | media
 gm=$(cut -d' ' -f2 "$tmp/game" | median); bm=$(cut -d' ' -f2 "$tmp/bare" | median)
 echo "launch to map: game ${gt} ms, bare window ${bt} ms (medians of $runs)"
 echo "peak memory:   game ${gm} KiB, bare window ${bm} KiB"
-awk -v g="$gt" -v b="$bt" 'BEGIN {printf "ratio: launch-to-map time %.3f (target <= 1.10)\n", g / b}'
+awk -v g="$gt" -v b="$bt" 'BEGIN {printf "ratio: launch-to-map time %.3f (target <= 1.05)\n", g / b}'
 awk -v g="$gm" -v b="$bm" 'BEGIN {printf "ratio: peak resident memory %.3f (target <= 1.15)\n", g / b}'
