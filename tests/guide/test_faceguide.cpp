@@ -147,7 +147,8 @@ void TestFaceGuide::showsTheGamesFace()
     QCOMPARE(face == gameFace(Part::Color, QString()), starting);
 }
 
-// Every picture pixel is a square of whole screen pixels, at the ratio of the screen.
+// Every picture pixel is a square of whole screen pixels, at the ratio of the screen: as many of
+// them as the picture's logical size allows, the picture centred where that leaves a margin.
 void TestFaceGuide::picturesAreSharpBlocks()
 {
     FaceGuide guide;
@@ -155,12 +156,17 @@ void TestFaceGuide::picturesAreSharpBlocks()
     QCOMPARE(pictures.size(), 15 + 8 + 12 + 11);
     for (PixelPicture *picture : pictures) {
         const QImage shown = picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const int scale = picture->deviceScale(shown.devicePixelRatio());
-        QCOMPARE(scale * 1.0, picture->width() / 32.0 * shown.devicePixelRatio());
+        const qreal ratio = shown.devicePixelRatio();
+        const int scale = picture->deviceScale(ratio);
+        const qreal room = picture->width() / 32.0 * ratio;
+        QVERIFY2(scale <= room + 1e-6 && scale + 1 > room, qPrintable(QString::number(scale)));
         QImage expected = picture->picture().convertToFormat(QImage::Format_RGB32).scaled(
             picture->picture().size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-        expected.setDevicePixelRatio(shown.devicePixelRatio());
-        QCOMPARE(shown, expected);
+        const QPoint margin((shown.width() - expected.width()) / 2,
+                            (shown.height() - expected.height()) / 2);
+        QImage placed = shown.copy(QRect(margin, expected.size()));
+        placed.setDevicePixelRatio(1);
+        QCOMPARE(placed, expected);
     }
 }
 
