@@ -1,7 +1,7 @@
 # The README's two commands are `make run` and `make test`; the rest serve maintainers.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps run test e2e sheet bench asan package release debug
+.PHONY: deps run test e2e sheet bench asan package release debug screenshot
 
 deps:
 	@bash tools/install-deps.sh
@@ -41,6 +41,13 @@ package: release
 sheet: deps
 	cmake --preset release
 	cmake --build --preset release --target sheet
+
+# The README's screenshot, packaging/screenshot.png, made anew from the real program.
+screenshot: deps
+	cmake --preset release
+	cmake --build --preset release --target mirthwick facereader
+	bash tools/readme-screenshot.sh build/release/app/mirthwick \
+	  build/release/tools/facereader/facereader packaging/screenshot.png
 
 # The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer (the valgrind run aside).
 asan: deps
