@@ -1,7 +1,30 @@
 #include "MessageBox.h"
 
+#include "WindowPlacement.h"
+
 #include <QMessageBox>
 #include <QPushButton>
+#include <QShowEvent>
+
+namespace {
+
+// Opens beside its parent, so the verdict stands next to the face it speaks of instead of over
+// it. The box settles its size only as it is shown; it is moved then, before it is on screen.
+class BesideBox : public QMessageBox
+{
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        QMessageBox::showEvent(event);
+        if (!event->spontaneous())
+            WindowPlacement::placeBeside(this, parentWidget() ? parentWidget()->window() : nullptr);
+    }
+};
+
+} // namespace
 
 QString applicationTitle()
 {
@@ -10,7 +33,7 @@ QString applicationTitle()
 
 void DialogMessageBox::show(QWidget *parent, const QString &text)
 {
-    QMessageBox box(parent);
+    BesideBox box(parent);
     box.setWindowTitle(applicationTitle());
     box.setIcon(QMessageBox::NoIcon);
     box.setTextFormat(Qt::PlainText);

@@ -22,6 +22,7 @@ struct SeenBox
     QList<QMessageBox::StandardButton> buttons;
     bool modal = false;
     bool closedByReturn = false;
+    QRect frame;
 };
 
 QMessageBox *openBox()
@@ -48,7 +49,10 @@ private slots:
 void TestMessageBox::showsPlainTextWithOneOkButton()
 {
     QWidget parent;
+    parent.resize(122, 180);
+    parent.move(100, 100);
     parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
     const QString text = QStringLiteral("Faux, la bonne réponse était <b>:-)</b>");
     SeenBox seen;
     QTimer::singleShot(0, this, [&] {
@@ -67,6 +71,7 @@ void TestMessageBox::showsPlainTextWithOneOkButton()
         for (QAbstractButton *button : box->buttons())
             seen.buttons << box->standardButton(button);
         seen.modal = box->isModal();
+        seen.frame = box->frameGeometry();
         QTest::keyClick(box, Qt::Key_Return);
         seen.closedByReturn = !box->isVisible();
         // Whatever the key did, the box goes, so that the checks below get to run.
@@ -83,6 +88,10 @@ void TestMessageBox::showsPlainTextWithOneOkButton()
     QCOMPARE(seen.buttons, QList<QMessageBox::StandardButton>({QMessageBox::Ok}));
     QVERIFY(seen.modal);
     QVERIFY(seen.closedByReturn);
+    // Beside the window it speaks for, not over it.
+    QVERIFY(!seen.frame.intersects(parent.frameGeometry()));
+    QCOMPARE(seen.frame.top(), parent.frameGeometry().top());
+    QVERIFY(seen.frame.left() > parent.frameGeometry().right());
 }
 
 QTEST_MAIN(TestMessageBox)

@@ -1,0 +1,53 @@
+#include "WindowPlacement.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace WindowPlacement {
+
+std::optional<QPoint> beside(const QRect &main, const QSize &size, const QRect &room, int gap)
+{
+    const auto levelled = [](int wanted, int first, int last, int length) {
+        return std::clamp(wanted, first, std::max(first, last + 1 - length));
+    };
+    if (size.height() <= room.height()) {
+        const int top = levelled(main.top(), room.top(), room.bottom(), size.height());
+        const int right = main.right() + 1 + gap;
+        if (right + size.width() - 1 <= room.right())
+            return QPoint(right, top);
+        const int left = main.left() - gap - size.width();
+        if (left >= room.left())
+            return QPoint(left, top);
+    }
+    if (size.width() <= room.width()) {
+        const int below = main.bottom() + 1 + gap;
+        if (below + size.height() - 1 <= room.bottom())
+            return QPoint(levelled(main.left(), room.left(), room.right(), size.width()), below);
+    }
+    return std::nullopt;
+}
+
+void placeBeside(QWidget *window, const QWidget *main)
+{
+    // A Wayland compositor places every window itself and ignores a program's wishes.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return;
+    if (!main || !main->isVisible() || !main->screen())
+        return;
+    constexpr int Gap = 8;
+    const QRect frame = main->frameGeometry();
+    // The window manager frames the new window only once it is shown; the main window's own
+    // frame is the best guess for it.
+    const QSize decoration = frame.size() - main->size();
+    const QPoint inset = main->geometry().topLeft() - frame.topLeft();
+    const QSize size = window->size() + decoration;
+    // Placed by its client area: a window manager may take a frame position given before the
+    // window has its frame for the client's.
+    if (const auto topLeft = beside(frame, size, main->screen()->availableGeometry(), Gap))
+        window->setGeometry(QRect(*topLeft + inset, window->size()));
+}
+
+} // namespace WindowPlacement

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+#include <optional>
+
+class QWidget;
+
+// Where a small window opens so that it covers nothing of the window it belongs to.
+namespace WindowPlacement {
+
+// The top-left corner for a window whose frame has `size`, beside `main` (the frame of the
+// window it belongs to) within `room` (the free area of the screen), `gap` pixels apart: to the
+// right, top edges level, else to the left, else below, left edges level. None where it fits
+// nowhere.
+std::optional<QPoint> beside(const QRect &main, const QSize &size, const QRect &room, int gap);
+
+// Moves `window`, not shown yet and its size settled, beside `main` on main's screen. Leaves it
+// where it is when it fits nowhere, or when the window system places every window itself
+// (Wayland).
+void placeBeside(QWidget *window, const QWidget *main);
+
+} // namespace WindowPlacement
