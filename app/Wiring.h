@@ -2,6 +2,7 @@
 
 #include "ClosingAnimation.h"
 #include "GuideOpener.h"
+#include "InputBlocker.h"
 #include "RecordKeeper.h"
 #include "ScoresOpener.h"
 #include "WidgetOuterSize.h"
@@ -37,6 +38,7 @@ public:
 private:
     WidgetOuterSize m_form1Size;
     ClosingAnimation m_closing;
+    InputBlocker m_form1Input;
     RecordKeeper m_record;
     ScoresOpener m_scores;
     GuideOpener m_guide;

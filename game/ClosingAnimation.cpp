@@ -19,6 +19,7 @@ void ClosingAnimation::unload(bool &cancel)
     if (m_running)
         return;
     m_running = true;
+    emit started();
     QMetaObject::invokeMethod(this, &ClosingAnimation::run, Qt::QueuedConnection);
 }
 

@@ -31,6 +31,11 @@ public:
     // The animation alone, then the end of the process with status 0; it does not come back.
     void run();
 
+signals:
+    // The first close request has been refused and the animation is on its way: from here on the
+    // window is leaving, and the player's input must no longer play a game in it.
+    void started();
+
 private:
     void shrinkHeight();
     void shrinkWidth();

@@ -223,6 +223,10 @@ void TestClosingAnimation::closeRequestsStartOneAnimation()
     FakeWindow window(trace, 3150, 1860);
     RecordingProcess process(trace);
     ClosingAnimation closing(window, process);
+    // Told at once, before the animation's own start: input must stop with the first request.
+    QString startedAt;
+    connect(&closing, &ClosingAnimation::started,
+            [&] { startedAt += QLatin1Char('s') + trace.calls; });
     QList<bool> refused;
     auto request = [&] {
         bool cancel = false;
@@ -238,6 +242,7 @@ void TestClosingAnimation::closeRequestsStartOneAnimation()
     request();
     QVERIFY(closing.isRunning());
     QCOMPARE(trace.calls, QString());
+    QCOMPARE(startedAt, QStringLiteral("s"));
     request();
 
     int ends = 0;
@@ -250,6 +255,7 @@ void TestClosingAnimation::closeRequestsStartOneAnimation()
         }
     }
     QCOMPARE(ends, 1);
+    QCOMPARE(startedAt, QStringLiteral("s"));
     QCOMPARE(refused, QList<bool>({true, true, true, true}));
     QCOMPARE(trace.calls, shape(314, 185));
 }

@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLineEdit>
 #include <QProcess>
 #include <QTest>
 #include <QWindow>
@@ -35,6 +36,14 @@ void requestClose(Form1 &form, const QString &how)
 void clickVisibleButton(Form1 &form)
 {
     emit form.button(form.visibleButton())->Click();
+}
+
+// What a player does to the window: Return in the answer field, a click on the button on view.
+void playerPressesAndClicks(Form1 &form)
+{
+    QTest::keyClick(form.answerField(), Qt::Key_Return);
+    xpcmdbutton *button = form.button(form.visibleButton());
+    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
 }
 
 // The real event pumping and end of the process, watched: what the window looked like at every
@@ -76,7 +85,7 @@ private:
 };
 
 // The child's side: the window wired as the program wires it, the first close request, a second
-// one and a click on the visible button between the steps.
+// one and the player's keys and clicks between the steps.
 int runScenario(const QStringList &scenario)
 {
     const QString first = scenario.value(0), again = scenario.value(1);
@@ -103,7 +112,7 @@ int runScenario(const QStringList &scenario)
         if (pump == 5)
             requestClose(form, again);
         if (pump == 10)
-            clickVisibleButton(form);
+            playerPressesAndClicks(form);
     };
     requestClose(form, first);
     QApplication::exec();
@@ -178,10 +187,10 @@ void TestClosingForm1::closesAndEnds()
     QCOMPARE(report.clientWidth, 15);
     // The window stayed on screen until the end, whatever the second request was.
     QCOMPARE(report.lost, 0);
-    // The click between two steps was handled: "Démarrer" started a game, or "Verifier" graded
-    // round 2 and showed its verdict.
-    QCOMPARE(report.visible, inGame ? 4 : 2);
-    QCOMPARE(report.messages, inGame ? 2 : 0);
+    // The keys and clicks between two steps reached nothing: the game is where the close
+    // request found it, with round 1's verdict only.
+    QCOMPARE(report.visible, inGame ? 3 : 1);
+    QCOMPARE(report.messages, inGame ? 1 : 0);
 }
 
 int main(int argc, char *argv[])

@@ -1,0 +1,61 @@
+#include "InputBlocker.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QWidget>
+
+namespace {
+
+bool isKeyOrMouse(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::InputMethod:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+    case QEvent::TabletPress:
+    case QEvent::TabletMove:
+    case QEvent::TabletRelease:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+InputBlocker::InputBlocker(QWidget &window, QObject *parent) : QObject(parent), m_window(window) { }
+
+// A filter on the whole application rather than on the window: the keys reach the focused control,
+// the menus are windows of their own, and shortcuts go to the window's actions.
+void InputBlocker::block()
+{
+    if (m_blocking)
+        return;
+    m_blocking = true;
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool InputBlocker::eventFilter(QObject *watched, QEvent *event)
+{
+    return isKeyOrMouse(event->type()) && ownedByWindow(watched);
+}
+
+bool InputBlocker::ownedByWindow(const QObject *object) const
+{
+    for (; object; object = object->parent())
+        if (object == &m_window)
+            return true;
+    return false;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QObject>
+
+class QWidget;
+
+// Keeps the player's keys and mouse away from one window and everything it owns (its menus, its
+// boxes, its controls) from the moment it is blocked: the window still paints, and the window
+// system's own events, a close request among them, still reach it. The program's other windows
+// are not touched.
+class InputBlocker : public QObject
+{
+    Q_OBJECT
+public:
+    explicit InputBlocker(QWidget &window, QObject *parent = nullptr);
+
+    bool isBlocking() const { return m_blocking; }
+
+public slots:
+    void block();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    bool ownedByWindow(const QObject *object) const;
+
+    QWidget &m_window;
+    bool m_blocking = false;
+};
