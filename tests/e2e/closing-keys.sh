@@ -8,7 +8,6 @@ source "$(dirname "$0")/closing-common.sh"
 x11_start
 game_start "$1"
 click_client 60 128                         # "Démarrer": the answer field has the focus
-log_sizes
 # Every window that comes up on the screen, however briefly: a verdict box lives only until the
 # next Return, too short for a search to see.
 (stdbuf -oL xev -root -event substructure >"$X11_TMP/root") &
@@ -27,4 +26,3 @@ maps=$(grep -c '^MapNotify' "$X11_TMP/root" || true)
 [[ ! -e "$XDG_CONFIG_HOME/Ostvar.ini" ]] || fail "a record was written: $(cat "$XDG_CONFIG_HOME/Ostvar.ini")"
 echo "ended with status 0, $(($(now_ms) - begin)) ms after the close request, 40 presses of" \
   "Return later: no box came up and no record was written"
-shrank_away
