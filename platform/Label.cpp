@@ -112,5 +112,25 @@ void Label::mouseDoubleClickEvent(QMouseEvent *event)
 void Label::fitToText()
 {
     if (m_autoSize)
-        resize(sizeHint());
+        resize(textSize());
+}
+
+QSize Label::textSize() const
+{
+    // The stock size hint lays the text out three times, to learn the widths it would wrap to.
+    // A caption that never wraps, with no margin, indent, frame, picture or mnemonic, measures
+    // the same with the one layout the stock label makes for its preferred size. An empty label
+    // is measured by the stock rule, which is cheap and differs before the first text.
+    const QString caption = text();
+    if (caption.isEmpty() || wordWrap() || margin() != 0 || indent() >= 0 || frameWidth() != 0
+        || !contentsMargins().isNull() || !minimumSize().isNull() || buddy()
+        || !pixmap().isNull())
+        return sizeHint();
+    ensurePolished();
+    const Qt::LayoutDirection direction =
+        caption.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    // A stock label expands tabs; the centring flags change no size.
+    const int flags = (int(QStyle::visualAlignment(direction, alignment())) | Qt::TextExpandTabs)
+                      & ~(Qt::AlignVCenter | Qt::AlignHCenter);
+    return fontMetrics().boundingRect(0, 0, 2000, 2000, flags, caption).size();
 }

@@ -44,6 +44,7 @@ protected:
 
 private:
     void fitToText();
+    QSize textSize() const;
 
     // The caption laid out once per text and font: a skinned control repaints under its label
     // on every pointer move, and shaping the text anew each time would cost more than the skin.

@@ -11,6 +11,8 @@ private slots:
     void everyAssignmentTellsAfterSizing();
     void drawsAsAStockLabel_data();
     void drawsAsAStockLabel();
+    void sizesAsAStockLabel_data();
+    void sizesAsAStockLabel();
 };
 
 void TestLabel::everyAssignmentTellsAfterSizing()
@@ -68,6 +70,59 @@ void TestLabel::drawsAsAStockLabel()
         stock->resize(ours->size());
         QCOMPARE(ours->grab().toImage(), stock->grab().toImage());
     }
+}
+
+void TestLabel::sizesAsAStockLabel_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Qt::Alignment>("alignment");
+    QTest::addColumn<QFont>("font");
+    QTest::addColumn<int>("margin");
+
+    QFont layout;
+    layout.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")});
+    layout.setPointSizeF(8.25);
+    const QFont bold(QStringLiteral("DejaVu Sans"), 14, QFont::Bold);
+    const Qt::Alignment centred = Qt::AlignCenter;
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
+    QTest::newRow("button caption") << QStringLiteral("Démarrer") << centred << layout << 0;
+    QTest::newRow("frame caption") << QStringLiteral("Smiley") << left << layout << 0;
+    QTest::newRow("design caption") << QStringLiteral("xpcmdbutton") << centred << QFont() << 0;
+    QTest::newRow("trailing space") << QStringLiteral("Verifier ") << centred << layout << 0;
+    QTest::newRow("ampersand") << QStringLiteral("&Scores") << centred << bold << 0;
+    QTest::newRow("two lines") << QStringLiteral("Bien\nFaux") << left << bold << 0;
+    QTest::newRow("tab") << QStringLiteral("a\tb") << left << layout << 0;
+    QTest::newRow("right to left") << QStringLiteral("\u05E9\u05DC\u05D5\u05DD") << left << bold
+                                   << 0;
+    QTest::newRow("right aligned") << QStringLiteral("Smiley") << Qt::Alignment(Qt::AlignRight)
+                                   << QFont() << 0;
+    QTest::newRow("with a margin") << QStringLiteral("Smiley") << left << layout << 3;
+}
+
+// A label that sizes itself takes exactly the size a stock label asks for the same text.
+void TestLabel::sizesAsAStockLabel()
+{
+    QFETCH(QString, text);
+    QFETCH(Qt::Alignment, alignment);
+    QFETCH(QFont, font);
+    QFETCH(int, margin);
+    QWidget window;
+    auto *ours = new Label(&window);
+    auto *stock = new QLabel(&window);
+    stock->setTextFormat(Qt::PlainText);
+    for (QLabel *label : {static_cast<QLabel *>(ours), stock}) {
+        label->setAlignment(alignment);
+        label->setMargin(margin);
+    }
+    ours->setAutoSize(true);
+    ours->setFont(font);
+    ours->setCaption(text);
+    stock->setFont(font);
+    stock->setText(text);
+    QCOMPARE(ours->size(), stock->sizeHint());
+    ours->setFont(QFont(QStringLiteral("DejaVu Sans"), 20));
+    stock->setFont(ours->font());
+    QCOMPARE(ours->size(), stock->sizeHint());
 }
 
 QTEST_MAIN(TestLabel)
