@@ -21,7 +21,13 @@ constexpr int ShowBelow = 10;
 // Why the faces of these answers cannot lie further apart, group by group.
 QHash<QString, QString> reasons()
 {
-    return {};
+    return {
+        {QStringLiteral("nose \"-\" / \"o\""),
+         QStringLiteral("the big cross \"X\" crosses in the middle, under the red nose, and "
+                        "its strokes fall on the nose's black ring; on a red face only the ring "
+                        "and the white fleck tell the nose apart, on a white face only the ring "
+                        "and the red. A cross out of the middle would lose its tips to the chin.")},
+    };
 }
 
 } // namespace

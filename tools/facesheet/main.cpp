@@ -109,6 +109,14 @@ int main(int argc, char *argv[])
         {{":", "-", "x", ""}, "small cross"},
         {{":", "-", "p", ""}, "mended: small tongue, unlike P"},
         {{":", "-", "P", ""}, "smile with the tongue on the right"},
+        {{";", "-", "(", ""}, "wink beside the frown's own dots"},
+        {{"{", "#", ")", ""}, "curl under the hat's brim"},
+        {{"{", "!", ")", ""}, "curl under the foam"},
+        {{"]", "-", ")", ""}, "cups under short brows"},
+        {{":", "o", "o", "1"}, "red nose and red lips on a red face"},
+        {{":", "o", "*", ""}, "pursed lips under the red nose"},
+        {{">", "O", "(", ""}, "angle marks and the frown's dots by the cheeks"},
+        {{":", "-", "}", ""}, "beard along the chin"},
     };
     for (const auto &[parts, what] : edges)
         sheet.addPicture(compose(parts), {answer(parts), QString::fromLatin1(what)});
