@@ -17,11 +17,6 @@ const FacePalette &FacePalette::standard()
     return palette;
 }
 
-bool FacePalette::contains(const QString &name) const
-{
-    return m_pictures.contains(name) || m_stored.contains(name);
-}
-
 QImage FacePalette::picture(const QString &name) const
 {
     auto found = m_pictures.constFind(name);

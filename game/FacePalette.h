@@ -19,7 +19,6 @@ public:
     // window's first appearance for pictures most games show much later.
     static const FacePalette &standard();
 
-    bool contains(const QString &name) const;
     // A null image for a name the palette does not hold.
     QImage picture(const QString &name) const;
 

@@ -188,8 +188,10 @@ void Form1::startGame()
 
 void Form1::checkRound(int round)
 {
-    // The two comparisons are made one after the other, as the verdicts are given; nothing can
-    // change the field or the answer between them, so exactly one verdict is given.
+    // Two reads, one before each box, rather than an if and an else: the rule grades each verdict
+    // on what the field and the answer hold when it comes to it. While the "Bien" box waits only
+    // clock ticks run, and they change neither text, so one verdict is given; were the field
+    // changed under the box, the second would be given as well and its "0" would stand.
     if (m_text1->text() == m_smiley.Answer()) {
         m_messages.show(this, RoundText::correct());
         m_state.RoundResults[round - 1] = QStringLiteral("1");

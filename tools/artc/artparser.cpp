@@ -3,11 +3,13 @@
 #include "icoencoder.h"
 
 #include <cctype>
+#include <iterator>
 #include <sstream>
 #include <vector>
 
 namespace {
 
+// Indexed by ArtParser::Field.
 const char *const fieldNames[] = {"name", "key", "description", "format", "size"};
 
 std::string trimmed(const std::string &text)
@@ -136,8 +138,9 @@ bool ArtParser::readHeaderLine(const std::string &line)
 
 bool ArtParser::readField(const std::string &field, const std::string &value)
 {
+    static_assert(std::size(fieldNames) == FieldCount);
     int which = -1;
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < FieldCount; ++i) {
         if (field == fieldNames[i])
             which = i;
     }
@@ -149,8 +152,7 @@ bool ArtParser::readField(const std::string &field, const std::string &value)
 
     const std::string text = trimmed(value);
     switch (which) {
-    case 0: {
-        m_nameLine = m_line;
+    case NameField: {
         if (text.empty())
             return fail("empty name");
         for (char c : text) {
@@ -163,15 +165,14 @@ bool ArtParser::readField(const std::string &field, const std::string &value)
         m_picture.name = text;
         return true;
     }
-    case 1:
+    case KeyField:
         // The key is a character of the emoticon, so only trailing blanks are dropped.
         m_picture.key = value.substr(0, value.find_last_not_of(" \t") + 1);
         return true;
-    case 2:
+    case DescriptionField:
         m_picture.description = text;
         return true;
-    case 3:
-        m_formatLine = m_line;
+    case FormatField:
         if (text == "ico16")
             m_picture.format = ArtPicture::Format::Ico16;
         else if (text == "gif")
@@ -179,10 +180,11 @@ bool ArtParser::readField(const std::string &field, const std::string &value)
         else
             return fail("unknown format '" + text + "' (ico16 or gif)");
         return true;
-    default:
+    case SizeField:
         m_sizeLine = m_line;
         return readSize(text);
     }
+    return false;
 }
 
 bool ArtParser::readSize(const std::string &value)
@@ -198,11 +200,11 @@ bool ArtParser::readSize(const std::string &value)
 
 bool ArtParser::checkHeader()
 {
-    if (!m_seen[0])
+    if (!m_seen[NameField])
         return fail("no name: line before legend:");
-    if (!m_seen[3])
+    if (!m_seen[FormatField])
         return fail("no format: line before legend:");
-    if (!m_seen[4])
+    if (!m_seen[SizeField])
         return fail("no size: line before legend:");
     const int limit = m_picture.format == ArtPicture::Format::Ico16 ? 256 : 65535;
     if (m_picture.width > limit || m_picture.height > limit)

@@ -18,6 +18,8 @@ public:
 
 private:
     enum class Section { Header, Legend, Grid };
+    // The header fields, in the order of their names in the parser.
+    enum Field { NameField, KeyField, DescriptionField, FormatField, SizeField, FieldCount };
 
     ArtParser(const std::string &fileName, ArtError *error);
 
@@ -36,11 +38,9 @@ private:
     ArtPicture m_picture;
     Section m_section = Section::Header;
     int m_line = 0;
-    int m_nameLine = 0;
-    int m_formatLine = 0;
     int m_sizeLine = 0;
     int m_gridLine = 0;
     int m_rows = 0;
-    bool m_seen[5] = {};
+    bool m_seen[FieldCount] = {};
     int m_symbolLine[256] = {};
 };
