@@ -51,30 +51,69 @@ private slots:
 void TestModule1::tables_data()
 {
     QTest::addColumn<QString>("part");
-    QTest::addColumn<QStringList>("cases");
-    QTest::newRow("eyes") << "eyes"
-                          << QStringList{":", ";", "{", "'", "8", "<", ">", "|", "B", "[", "%",
-                                         "%", "]", "{", "}", "O", "("};
-    QTest::newRow("nose") << "nose"
-                          << QStringList{"-", "o", "O", "=", "-", "o", "O", "=", "-", "o", "O",
-                                         "=", "$", "*", "#", "!"};
-    QTest::newRow("mouth") << "mouth"
-                           << QStringList{")", "(", "D", "|", "o", "O", "x", "X", "p", "p", "/",
-                                          "\\", "*"};
-    QTest::newRow("colour") << "colour"
-                            << QStringList{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", ""};
+    QTest::addColumn<int>("cases");
+    QTest::addColumn<QString>("value");
+    // The cases that draw the value, and no other.
+    QTest::addColumn<QList<int>>("drawnBy");
+
+    using Cases = QList<int>;
+    const auto row = [](const char *part, int cases, const QString &value, const Cases &drawnBy) {
+        QTest::addRow("%s \"%s\"", part, qPrintable(value)) << part << cases << value << drawnBy;
+    };
+    row("eyes", 17, ":", {1});
+    row("eyes", 17, ";", {2});
+    row("eyes", 17, "{", {3, 14});
+    row("eyes", 17, "'", {4});
+    row("eyes", 17, "8", {5});
+    row("eyes", 17, "<", {6});
+    row("eyes", 17, ">", {7});
+    row("eyes", 17, "|", {8});
+    row("eyes", 17, "B", {9});
+    row("eyes", 17, "[", {10});
+    row("eyes", 17, "%", {11, 12});
+    row("eyes", 17, "]", {13});
+    row("eyes", 17, "}", {15});
+    row("eyes", 17, "O", {16});
+    row("eyes", 17, "(", {17});
+    row("nose", 16, "-", {1, 5, 9});
+    row("nose", 16, "o", {2, 6, 10});
+    row("nose", 16, "O", {3, 7, 11});
+    row("nose", 16, "=", {4, 8, 12});
+    row("nose", 16, "$", {13});
+    row("nose", 16, "*", {14});
+    row("nose", 16, "#", {15});
+    row("nose", 16, "!", {16});
+    row("mouth", 13, ")", {1});
+    row("mouth", 13, "(", {2});
+    row("mouth", 13, "D", {3});
+    row("mouth", 13, "|", {4});
+    row("mouth", 13, "o", {5});
+    row("mouth", 13, "O", {6});
+    row("mouth", 13, "x", {7});
+    row("mouth", 13, "X", {8});
+    row("mouth", 13, "p", {9, 10});
+    row("mouth", 13, "/", {11});
+    row("mouth", 13, "\\", {12});
+    row("mouth", 13, "*", {13});
+    for (int digit = 0; digit <= 9; ++digit)
+        row("colour", 11, QString::number(digit), {digit + 1});
+    row("colour", 11, "", {11});
 }
 
-// Each case k, drawn through the real draw operation, writes its own text.
+// Every case of the part, drawn through the real draw operation: the value comes out for its own
+// cases and for no other. Each case is drawn by every row of its part, so a wrong value in any
+// case fails the row of the value that belongs there.
 void TestModule1::tables()
 {
     QFETCH(QString, part);
-    QFETCH(QStringList, cases);
-    for (int k = 1; k <= cases.size(); ++k) {
+    QFETCH(int, cases);
+    QFETCH(QString, value);
+    QFETCH(QList<int>, drawnBy);
+    for (int k = 1; k <= cases; ++k) {
         Smiley smiley;
         ScriptedRandom random;
         Module1 module(smiley, random);
-        random.values = {ScriptedRandom::forCase(k, int(cases.size()))};
+        random.values = {ScriptedRandom::forCase(k, cases)};
         QString drawn;
         if (part == "eyes") {
             module.DrawEyes();
@@ -89,7 +128,8 @@ void TestModule1::tables()
             module.DrawColorCode();
             drawn = smiley.ColorCode();
         }
-        QVERIFY2(drawn == cases.at(k - 1), qPrintable(QString("case %1: %2").arg(k).arg(drawn)));
+        QVERIFY2((drawn == value) == drawnBy.contains(k),
+                 qPrintable(QString("case %1 drew \"%2\"").arg(k).arg(drawn)));
     }
 }
 

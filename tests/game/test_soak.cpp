@@ -53,10 +53,9 @@ void TestSoak::thousandGames()
         }
         QCOMPARE(messages.texts.size(), 11);
         QCOMPARE(messages.texts.count(QStringLiteral("Bien")), wanted);
+        // A game here never returns to the event loop, so the clock has no chance to tick.
         QCOMPARE(messages.texts.last(),
-                 QStringLiteral(" Vous avez %1 bonne(s) réponse(s) en %2 secondes")
-                     .arg(wanted)
-                     .arg(form.state().ElapsedSeconds));
+                 QStringLiteral(" Vous avez %1 bonne(s) réponse(s) en 0 secondes").arg(wanted));
         QCOMPARE(form.visibleButton(), 1);
         // Let the window repaint its new face now and then, as a player's screen would.
         if (game % 50 == 0)

@@ -37,7 +37,7 @@ private slots:
     void failedSaveIsToldAfterTheTallyAndPlayGoesOn();
 
 private:
-    void playWrongGame();
+    void playGame(int right);
 
     ConfigFolder *m_folder = nullptr;
     SettingsStore *m_store = nullptr;
@@ -68,11 +68,13 @@ void TestRecordWiring::cleanup()
     delete m_folder;
 }
 
-void TestRecordWiring::playWrongGame()
+// A game that never returns to the event loop, so the clock cannot tick: it takes 0 seconds.
+void TestRecordWiring::playGame(int right)
 {
     emit m_form->button(1)->Click();
     for (int round = 1; round <= 10; ++round) {
-        m_form->answerField()->setText(QStringLiteral("?"));
+        m_form->answerField()->setText(round <= right ? m_form->smiley().Answer()
+                                                      : QStringLiteral("?"));
         emit m_form->button(m_form->visibleButton())->Click();
     }
 }
@@ -80,11 +82,13 @@ void TestRecordWiring::playWrongGame()
 void TestRecordWiring::finishedGameIsTheRecord()
 {
     m_form->load();
-    playWrongGame();
-    QCOMPARE(m_folder->onDisk(QStringLiteral("score")), QStringLiteral("0"));
-    QCOMPARE(m_folder->onDisk(QStringLiteral("time")), m_form->state().ElapsedSeconds);
-    QCOMPARE(m_keeper->record().BestScore, QStringLiteral("0"));
-    QVERIFY(isTally(m_messages.texts.last()));
+    playGame(3);
+    QCOMPARE(m_folder->onDisk(QStringLiteral("score")), QStringLiteral("3"));
+    QCOMPARE(m_folder->onDisk(QStringLiteral("time")), QStringLiteral("0"));
+    QCOMPARE(m_keeper->record().BestScore, QStringLiteral("3"));
+    QCOMPARE(m_keeper->record().BestTime, QStringLiteral("0"));
+    QCOMPARE(m_messages.texts.last(),
+             QStringLiteral(" Vous avez 3 bonne(s) réponse(s) en 0 secondes"));
 }
 
 void TestRecordWiring::failedSaveIsToldAfterTheTallyAndPlayGoesOn()
@@ -102,9 +106,9 @@ void TestRecordWiring::failedSaveIsToldAfterTheTallyAndPlayGoesOn()
         QCOMPARE(m_form->visibleButton(), 1);
         QVERIFY(!m_form->clock().isActive());
     };
-    playWrongGame();
+    playGame(0);
     QCOMPARE(told, 1);
-    playWrongGame();
+    playGame(0);
     QCOMPARE(told, 2);
     QCOMPARE(m_messages.texts.size(), 2 * (10 + 2));
     QVERIFY(QFileInfo(m_folder->file()).isDir());
