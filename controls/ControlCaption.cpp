@@ -1,6 +1,10 @@
 #include "ControlCaption.h"
 
+#include "AmbientProperties.h"
 #include "Label.h"
+#include "PropertyBag.h"
+
+#include <QAccessible>
 
 namespace ControlCaption {
 
@@ -15,6 +19,24 @@ void applyFont(QWidget &control, Label &caption, const FontRef &font)
         control.setFont(*font);
         caption.setFont(*font);
     }
+}
+
+FontRef readFont(const PropertyBag &bag, const AmbientProperties &ambient)
+{
+    return std::make_shared<QFont>(
+        bag.read(QStringLiteral("Font"), QVariant::fromValue(ambient.font)).value<QFont>());
+}
+
+void writeFont(PropertyBag &bag, const FontRef &font, const AmbientProperties &ambient)
+{
+    bag.write(QStringLiteral("Font"), QVariant::fromValue(font ? *font : ambient.font),
+              QVariant::fromValue(ambient.font));
+}
+
+void announceName(QWidget &control)
+{
+    QAccessibleEvent named(&control, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&named);
 }
 
 } // namespace ControlCaption

@@ -3,7 +3,9 @@
 #include "FontRef.h"
 #include "OleColor.h"
 
+struct AmbientProperties;
 class Label;
+class PropertyBag;
 class QWidget;
 
 // What the skinned controls do alike to the label that shows their caption.
@@ -18,5 +20,13 @@ void showEnabled(Label &caption, bool enabled, OLE_COLOR enabledColour);
 // An assigned font goes to the control and to its caption; an empty reference leaves both
 // fonts as they were.
 void applyFont(QWidget &control, Label &caption, const FontRef &font);
+
+// The stored "Font", a fresh object each time; the host's ambient font where none is stored.
+FontRef readFont(const PropertyBag &bag, const AmbientProperties &ambient);
+// Stores the font, or the ambient font for an empty reference; the bag leaves out the ambient one.
+void writeFont(PropertyBag &bag, const FontRef &font, const AmbientProperties &ambient);
+
+// Tells assistive technology that the control's name, its caption, has changed.
+void announceName(QWidget &control);
 
 } // namespace ControlCaption

@@ -97,8 +97,7 @@ void xpcmdbutton::setCaption(const QString &vNewCaption)
 {
     lbl->setCaption(vNewCaption);
     grabAccessKey();
-    QAccessibleEvent named(this, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&named);
+    ControlCaption::announceName(*this);
     emit PropertyChanged(QStringLiteral("Caption"));
 }
 
@@ -122,8 +121,7 @@ void xpcmdbutton::ReadProperties(const PropertyBag &bag, const AmbientProperties
     setState(bag.read(QStringLiteral("State"), 0).toInt());
     setEnabled(bag.read(QStringLiteral("Enabled"), true).toBool());
     setCaption(bag.read(QStringLiteral("Caption"), ambient.displayName).toString());
-    setFont(std::make_shared<QFont>(
-        bag.read(QStringLiteral("Font"), QVariant::fromValue(ambient.font)).value<QFont>()));
+    setFont(ControlCaption::readFont(bag, ambient));
 }
 
 void xpcmdbutton::WriteProperties(PropertyBag &bag, const AmbientProperties &ambient) const
@@ -131,8 +129,7 @@ void xpcmdbutton::WriteProperties(PropertyBag &bag, const AmbientProperties &amb
     bag.write(QStringLiteral("State"), StateValue, 0);
     bag.write(QStringLiteral("Enabled"), isEnabled(), true);
     bag.write(QStringLiteral("Caption"), lbl->Caption(), ambient.displayName);
-    bag.write(QStringLiteral("Font"), QVariant::fromValue(FontValue ? *FontValue : ambient.font),
-              QVariant::fromValue(ambient.font));
+    ControlCaption::writeFont(bag, FontValue, ambient);
 }
 
 void xpcmdbutton::setPointer(const PointerPosition *pointer)

@@ -7,7 +7,6 @@
 #include "SkinPieces.h"
 #include "Twips.h"
 
-#include <QAccessible>
 #include <QPainter>
 
 namespace {
@@ -90,8 +89,7 @@ void xpgroupbox::setCaption(const QString &New_Caption)
 {
     lbl->setCaption(New_Caption);
     PaintFrame();
-    QAccessibleEvent named(this, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&named);
+    ControlCaption::announceName(*this);
     emit PropertyChanged(QStringLiteral("Caption"));
 }
 
@@ -106,8 +104,7 @@ void xpgroupbox::InitProperties(const AmbientProperties &ambient)
 void xpgroupbox::ReadProperties(const PropertyBag &bag, const AmbientProperties &ambient)
 {
     setEnabled(bag.read(QStringLiteral("Enabled"), true).toBool());
-    setFont(std::make_shared<QFont>(
-        bag.read(QStringLiteral("Font"), QVariant::fromValue(ambient.font)).value<QFont>()));
+    setFont(ControlCaption::readFont(bag, ambient));
     setBackColor(bag.read(QStringLiteral("BackColor"), DefaultBackColor).toUInt());
     setCaption(bag.read(QStringLiteral("Caption"), ambient.displayName).toString());
 }
@@ -116,8 +113,7 @@ void xpgroupbox::WriteProperties(PropertyBag &bag, const AmbientProperties &ambi
 {
     bag.write(QStringLiteral("Caption"), lbl->Caption(), ambient.displayName);
     bag.write(QStringLiteral("Enabled"), isEnabled(), true);
-    bag.write(QStringLiteral("Font"), QVariant::fromValue(FontValue ? *FontValue : ambient.font),
-              QVariant::fromValue(ambient.font));
+    ControlCaption::writeFont(bag, FontValue, ambient);
     bag.write(QStringLiteral("BackColor"), BackColorValue, DefaultBackColor);
 }
 
