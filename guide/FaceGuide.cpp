@@ -31,9 +31,8 @@ QString introduction()
         "<p>Les majuscules et les espaces comptent&nbsp;: <tt><b>x</b></tt> n’est pas "
         "<tt><b>X</b></tt>, et une espace de trop rend la réponse fausse. <tt><b>O</b></tt> est "
         "toujours la lettre&nbsp;; le chiffre <tt><b>0</b></tt> ne sert qu’à la couleur. Chaque "
-        "trait est dessiné "
-        "comme le caractère se présente quand on redresse le smiley&nbsp;: <tt><b>\\</b></tt> "
-        "monte vers la droite et <tt><b>/</b></tt> descend.</p>"
+        "trait est dessiné comme le caractère se présente quand on redresse le smiley&nbsp;: "
+        "<tt><b>\\</b></tt> monte vers la droite et <tt><b>/</b></tt> descend.</p>"
         "<p>Chaque image ci-dessous est le visage de départ, <tt><b>:-)</b></tt>, où seule la "
         "partie décrite change.</p>");
 }
