@@ -40,7 +40,7 @@ constexpr Description NoseWords[] = {
     {"o", "une tête ronde avec un petit nez rouge au milieu"},
     {"O", "une tête ronde aux joues magenta"},
     {"=", "une tête carrée comme un bocal, au col étroit bordé de rouge"},
-    {"$", "un masque noir à oreilles pointues, percé de fentes blanches pour les yeux"},
+    {"$", "un masque noir à oreilles pointues et fentes blanches, qui cache les yeux"},
     {"*", "une tête ronde entourée de pétales rouges, comme une fleur"},
     {"#", "un bonnet rouge à pompon blanc et une barbe blanche, cernés de gris"},
     {"!", "une chope de bière, la mousse en haut et l’anse à droite"},

@@ -179,7 +179,7 @@ void TestFaceGuide::picturesAreNamedForScreenReaders_data()
     QTest::newRow("eyes %") << Part::Eyes << "%"
                             << "yeux % un point sous un sourcil, et un bandeau noir sur l’autre œil";
     QTest::newRow("nose $") << Part::Nose << "$"
-                            << "nez $ un masque noir à oreilles pointues, percé de fentes blanches pour les yeux";
+                            << "nez $ un masque noir à oreilles pointues et fentes blanches, qui cache les yeux";
     QTest::newRow("mouth \\") << Part::Mouth << "\\" << "bouche \\ un court trait qui monte de gauche à droite";
     QTest::newRow("mouth X") << Part::Mouth << "X" << "bouche X une grande croix";
     QTest::newRow("colour 0") << Part::Color << "0" << "couleur 0 bleu";
