@@ -25,19 +25,21 @@ framed() {
 no_guide || fail "a guide is open before F1"
 xdotool key F1
 guide=$(wait_for 10 one_guide) || fail "F1 opened no window titled Comment jouer"
-sleep 0.5
-screenshot "$out/guide-ratio$scale.png"
 
-read -r gx gy gw gh < <(framed "$guide")
-echo "the guide with its frame: ${gw}x${gh} at $gx,$gy on a $X11_SCREEN screen"
+# The faces are on view once the plain yellow head shows in most of them.
+shot=$out/guide-ratio$scale.png
+yellow=0
+painted() {
+  screenshot "$shot"
+  read -r gx gy gw gh < <(framed "$guide")
+  yellow=$(convert "$shot" -crop "${gw}x${gh}+$gx+$gy" +repage -alpha off -fill black \
+    +opaque '#FFFF00' -fill white -opaque '#FFFF00' -format '%[fx:round(mean*w*h)]' info:)
+  ((yellow >= 40 * 300 * scale * scale))
+}
+wait_for 10 painted || fail "only $yellow yellow pixels in the guide: the faces are not shown"
+echo "the guide with its frame: ${gw}x${gh} at $gx,$gy on a $X11_SCREEN screen, $yellow yellow pixels"
 ((gx >= 0 && gy >= 0 && gx + gw <= 1366 * scale && gy + gh <= 768 * scale)) ||
   fail "the guide (${gw}x${gh} at $gx,$gy) runs off the $X11_SCREEN screen"
-
-# The faces are on view: the plain yellow head shows in most of them.
-convert "$out/guide-ratio$scale.png" -crop "${gw}x${gh}+$gx+$gy" +repage "$out/guide-window.png"
-yellow=$(convert "$out/guide-window.png" -alpha off -fill black +opaque '#FFFF00' -fill white -opaque '#FFFF00' -format '%[fx:round(mean*w*h)]' info:)
-echo "yellow pixels in the guide: $yellow"
-((yellow >= 40 * 300 * scale * scale)) || fail "only $yellow yellow pixels: the faces are not shown"
 
 # A second F1, on the main window and on the guide, brings back the same one.
 xdotool windowactivate --sync "$GAME_WIN"
