@@ -12,6 +12,7 @@
 #include <QVariant>
 
 #include <cstdio>
+#include <optional>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -119,23 +120,54 @@ bool touchNewerThan(const QString &staged, const QString &target)
         && file.setFileTime(when, QFileDevice::FileModificationTime);
 }
 
+// A value carried over from the old file, as the staged file gives it back. QSettings writes a
+// number or a list as plain text and reads it back as a text or as a list of another type, and a
+// NaN equals nothing, not even itself: where the values cannot be compared, their texts are, byte
+// for byte.
+bool carriedOver(const QVariant &read, const QVariant &back)
+{
+    if (read == back)
+        return true;
+    if (read.isValid() != back.isValid())
+        return false;
+    const auto asText = [](const QVariant &value) -> std::optional<QByteArray> {
+        const int type = value.metaType().id();
+        if (type == QMetaType::QStringList || type == QMetaType::QVariantList)
+            return value.toStringList().join(u'\n').toUtf8();
+        if (!value.canConvert<QString>())
+            return std::nullopt;
+        return value.toString().toUtf8();
+    };
+    const std::optional<QByteArray> readText = asText(read);
+    return readText && readText == asText(back);
+}
+
 // Qt 6.4 can report a write as done when the disk filled up under it: QSaveFile flushes its
 // buffer only as it commits, and a failed flush does not stop the commit, which leaves the file
-// cut short under its new name. So the staged file is parsed again from disk and compared with
-// what it was meant to hold.
-bool holdsExactly(const QString &staged, const Contents &meant)
+// cut short under its new name. So the staged file is parsed again from disk: this write's own
+// values must read back as written, and everything else the file held must still be there as it
+// was read. What other programs stored is checked only as far as QSettings can give it back,
+// so that one odd value elsewhere in the file does not stop every later save.
+bool holdsWhatWasMeant(const QString &staged, const Contents &meant, const QStringList &ownKeys)
 {
     const QSettings written(staged, QSettings::IniFormat);
     if (written.status() != QSettings::NoError)
         return false;
-    const QStringList keys = written.allKeys();
-    if (keys.size() != meant.size())
-        return false;
-    for (const QString &key : keys) {
-        const auto it = meant.constFind(key);
-        if (it == meant.cend() || written.value(key) != *it)
+    for (const QString &key : ownKeys) {
+        const QVariant back = written.value(key);
+        if (back.metaType().id() != QMetaType::QString || back != meant.value(key))
             return false;
     }
+    // A key whose name QSettings does not write back as it read it (bytes that are no UTF-8)
+    // comes back under another name; a file cut short comes back with fewer keys.
+    QStringList keys = written.allKeys();
+    keys.removeAll(QString());
+    if (keys.size() != meant.size())
+        return false;
+    for (auto it = meant.cbegin(); it != meant.cend(); ++it)
+        if (!ownKeys.contains(it.key()) && written.contains(it.key())
+            && !carriedOver(*it, written.value(it.key())))
+            return false;
     return true;
 }
 
@@ -222,12 +254,16 @@ SettingsStore::writeIf(const QString &application, const QString &section, const
     };
     if (condition && !condition(stored))
         return Outcome::Declined;
-    for (const auto &[key, value] : entries)
-        contents.insert(section + u'/' + key, value);
+    QStringList ownKeys;
+    for (const auto &[key, value] : entries) {
+        ownKeys << section + u'/' + key;
+        contents.insert(ownKeys.last(), value);
+    }
 
     QTemporaryFile staged(target + StagedInfix + QStringLiteral("XXXXXX"));
     if (!createStaged(target, staged) || !writeContents(staged.fileName(), contents)
-        || !touchNewerThan(staged.fileName(), target) || !holdsExactly(staged.fileName(), contents))
+        || !touchNewerThan(staged.fileName(), target)
+        || !holdsWhatWasMeant(staged.fileName(), contents, ownKeys))
         return Outcome::Failed;
     if (std::rename(QFile::encodeName(staged.fileName()).constData(),
                     QFile::encodeName(target).constData())

@@ -37,6 +37,7 @@ private slots:
     void handEditedFileIsNoRecord_data();
     void handEditedFileIsNoRecord();
     void partlyReadableFileIsRewritten();
+    void foreignValueDoesNotStopTheSaves();
     void laterCopyDoesNotLowerTheRecord_data();
     void laterCopyDoesNotLowerTheRecord();
     void racingCopiesNeverLowerTheRecord();
@@ -149,6 +150,25 @@ void TestRecordKeeper::partlyReadableFileIsRewritten()
     QCOMPARE(keeper.record().BestScore, QStringLiteral("3"));
     keeper.UpdateBestRecord(QStringLiteral("9"), QStringLiteral("8"));
     QCOMPARE(folder.bytes(), QByteArray("[mirthwick]\nscore=9\ntime=8\n\n[notes]\nkeep=this\n"));
+    QCOMPARE(m_messages.texts, QStringList());
+}
+
+// A NaN stored by another program in another section of the file: QSettings cannot compare it
+// even with itself, and the game saves its records all the same, game after game.
+void TestRecordKeeper::foreignValueDoesNotStopTheSaves()
+{
+    ConfigFolder folder;
+    folder.writeRaw("[other]\nx=@Variant(\\0\\0\\0\\x6\\x7f\\xf8\\0\\0\\0\\0\\0\\0)\n\n"
+                    "[mirthwick]\nscore=3\ntime=30\n");
+    SettingsStore store(folder.path());
+    m_messages.texts.clear();
+    RecordKeeper keeper(store, m_messages, &m_window);
+    keeper.LoadBestRecord();
+    keeper.UpdateBestRecord(QStringLiteral("5"), QStringLiteral("41"));
+    QCOMPARE(folder.onDisk(Score), QStringLiteral("5"));
+    keeper.UpdateBestRecord(QStringLiteral("7"), QStringLiteral("52"));
+    QCOMPARE(folder.onDisk(Score), QStringLiteral("7"));
+    QCOMPARE(keeper.record().BestTime, QStringLiteral("52"));
     QCOMPARE(m_messages.texts, QStringList());
 }
 

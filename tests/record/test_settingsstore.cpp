@@ -38,6 +38,8 @@ private slots:
     void failedWriteChangesNothing_data();
     void failedWriteChangesNothing();
     void otherSectionsAndKeysStay();
+    void foreignValuesDoNotStopTheWrite_data();
+    void foreignValuesDoNotStopTheWrite();
     void symbolicLinkStaysALink();
     void secondStoreSeesEveryWrite();
     void configFolderFromTheEnvironment_data();
@@ -149,6 +151,49 @@ void TestSettingsStore::otherSectionsAndKeysStay()
     QCOMPARE(store.read(App, Section, QStringLiteral("player")), QStringLiteral("Ana"));
     QCOMPARE(folder.onDisk(Time), QStringLiteral("12"));
     QCOMPARE(folder.onDisk(Score), QStringLiteral("4"));
+}
+
+// Values that another program stored, which QSettings reads but does not give back as it read
+// them once written again: a NaN, a number, a list that comes back as another list type, key
+// names that are no UTF-8. The record is saved, every time, and the values stay.
+void TestSettingsStore::foreignValuesDoNotStopTheWrite_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    // "other/x" as the test reads it back once the record is written, if the row has one.
+    QTest::addColumn<QString>("other");
+    const QByteArray record = "\n[mirthwick]\nscore=3\ntime=9\n";
+    QTest::newRow("a NaN")
+        << "[other]\nx=@Variant(\\0\\0\\0\\x6\\x7f\\xf8\\0\\0\\0\\0\\0\\0)\n" + record
+        << "nan";
+    QTest::newRow("a number")
+        << "[other]\nx=@Variant(\\0\\0\\0\\x6?\\xf8\\0\\0\\0\\0\\0\\0)\n" + record
+        << "1.5";
+    // Bytes of a file gone bad, the same for every run.
+    for (quint32 seed = 0; seed < 100; ++seed) {
+        QRandomGenerator random(seed);
+        QByteArray bytes(300, '\0');
+        for (char &byte : bytes)
+            byte = char(random.bounded(256));
+        QTest::addRow("random bytes, seed %u", seed) << bytes << QString();
+    }
+}
+
+void TestSettingsStore::foreignValuesDoNotStopTheWrite()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, other);
+    ConfigFolder folder;
+    folder.writeRaw(content);
+    SettingsStore store(folder.path());
+    QVERIFY(store.write(App, Section, record(QStringLiteral("12"), QStringLiteral("4"))));
+    QCOMPARE(folder.onDisk(Score), QStringLiteral("4"));
+    QVERIFY(store.write(App, Section, record(QStringLiteral("20"), QStringLiteral("6"))));
+    QCOMPARE(folder.onDisk(Time), QStringLiteral("20"));
+    QCOMPARE(folder.onDisk(Score), QStringLiteral("6"));
+    if (!other.isNull())
+        QCOMPARE(SettingsStore(folder.path()).read(App, QStringLiteral("other"),
+                                                   QStringLiteral("x")),
+                 other);
 }
 
 void TestSettingsStore::symbolicLinkStaysALink()
