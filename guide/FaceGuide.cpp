@@ -121,7 +121,7 @@ QVBoxLayout *FaceGuide::section(const QString &heading, Part part, int scale, in
 
     auto *grid = new QGridLayout;
     grid->setHorizontalSpacing(6);
-    grid->setVerticalSpacing(4);
+    grid->setVerticalSpacing(2);
     const QFont charFont = characterFont(font());
     const QVector<GuideEntry> entries = GuideEntries::entries(part);
     for (int i = 0; i < entries.size(); ++i) {
