@@ -1,0 +1,63 @@
+#!/usr/bin/python3
+# Reads the running game as a screen reader does, over AT-SPI.
+#   atspi-read.py box           the text of the message box on view
+#   atspi-read.py field NAME    the text of the text field named NAME
+#   atspi-read.py menu          "open" while a menu of the game is on view
+# Exit status 1 when there is no such thing on view.
+import sys
+
+import pyatspi
+
+
+def showing(node):
+    return node.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def walk(node, depth=0):
+    yield node
+    if depth < 8:
+        for i in range(node.childCount):
+            child = node.getChildAtIndex(i)
+            if child is not None:
+                yield from walk(child, depth + 1)
+
+
+def game():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        if app is not None and app.name == "Mirthwick":
+            return app
+    return None
+
+
+def main(args):
+    app = game()
+    if app is None:
+        return 1
+    if args[0] == "box":
+        for window in (app.getChildAtIndex(i) for i in range(app.childCount)):
+            if window.getRoleName() == "alert" and showing(window):
+                texts = [n.name for n in walk(window)
+                         if n.getRoleName() == "label" and n.name and showing(n)]
+                if texts:
+                    print("\n".join(texts))
+                    return 0
+        return 1
+    if args[0] == "field":
+        for node in walk(app):
+            if node.getRoleName() == "text" and node.name == args[1]:
+                text = node.queryText()
+                print(text.getText(0, text.characterCount))
+                return 0
+        return 1
+    if args[0] == "menu":
+        for node in walk(app):
+            if node.getRoleName() == "popup menu" and showing(node):
+                print("open")
+                return 0
+        return 1
+    return 2
+
+
+sys.exit(main(sys.argv[1:]))

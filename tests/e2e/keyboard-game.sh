@@ -1,0 +1,120 @@
+#!/usr/bin/env bash
+# Whole games with the keyboard alone, as a player who knows every face: Tab to the button,
+# Space or Return to press it, Return to dismiss each box. Each face is read from a screenshot by
+# the face reader and its answer typed; each verdict and the tally are read as a screen reader
+# reads them. Games go on until one is perfect: ten « Bien » and the tally « 10 ». A face whose
+# head hides its eyes (the mask) stands for fifteen answers, and its round is a guess; any other
+# face answered wrong fails the test. No verdict box may cover the face. Before the games, Alt+M
+# opens the menu, S the scores, and Escape closes them.
+#   keyboard-game.sh PROGRAM FACEREADER
+source "$(dirname "$0")/x11.sh"
+source "$(dirname "$0")/atspi.sh"
+out=${E2E_OUT:-.}
+reader=$2
+MAX_GAMES=${MAX_GAMES:-25}
+x11_start
+atspi_start
+
+# The reader composes the faces once and then reads one screenshot per line.
+coproc READER { "$reader" --serve 2>"$X11_TMP/reader.log"; }
+X11_PIDS+=("$READER_PID")
+
+# The face on screen now: FACE_X, FACE_Y and FACE_SCALE say where it is, FACES holds its
+# answers, one or more.
+read_face() {
+  local shot=$X11_TMP/face.png line
+  screenshot "$shot"
+  echo "$shot" >&"${READER[1]}"
+  read -r line <&"${READER[0]}" || fail "the face reader stopped: $(cat "$X11_TMP/reader.log")"
+  [[ $line != none ]] || { read -r line <&"${READER[0]}"; return 1; }
+  FACE_X=${line%%,*}; line=${line#*,}; FACE_Y=${line%% *}; FACE_SCALE=${line#* }
+  FACES=()
+  while read -r line <&"${READER[0]}" && [[ -n $line ]]; do FACES+=("$line"); done
+}
+
+# Reads the face until it is no longer the one before (the draw after a check repaints it a moment
+# after the box has gone); the same smiley twice in a row is rare, but it happens.
+read_new_face() {
+  local before=$1 try
+  for try in 1 2 3 4 5 6; do
+    read_face || fail "no face of the game on the screen ($2)"
+    [[ ${FACES[*]} != "$before" ]] && return 0
+    sleep 0.2
+  done
+}
+
+# The frame round a window (openbox's decoration included): X Y W H.
+framed() {
+  local frame
+  frame=$(xwininfo -id "$1" -tree | awk '/Parent window id/ {print $4}')
+  xwininfo -id "$frame" | awk '/Absolute upper-left X:/ {x = $4} /Absolute upper-left Y:/ {y = $4}
+    /Width:/ {w = $2} /Height:/ {h = $2} END {print x, y, w, h}'
+}
+
+box_clear_of_face() {
+  local x y w h
+  read -r x y w h < <(framed "$1")
+  local fw=$((73 * FACE_SCALE)) fh=$((64 * FACE_SCALE))
+  ((x >= FACE_X + fw || x + w <= FACE_X || y >= FACE_Y + fh || y + h <= FACE_Y))
+}
+
+game_start "$1"
+
+# The menu by its access key: nothing typed into the answer, and the scores window goes on Escape.
+wait_for 10 atspi_read field Réponse >/dev/null || fail "the answer field is not read out as Réponse"
+xdotool key alt+m
+wait_for 5 atspi_read menu >/dev/null || fail "Alt+M opened no menu"
+[[ -z $(atspi_read field Réponse) ]] || fail "Alt+M typed into the answer field"
+xdotool key s
+scores=$(wait_for 5 open_box) || fail "S in the menu opened no scores window"
+xdotool key Escape
+wait_for 5 window_gone "$scores" || fail "Escape did not close the scores window"
+wait_for 5 test "$(xdotool getactivewindow 2>/dev/null)" = "$GAME_WIN" || fail "the main window did not get the focus back"
+
+read_face || fail "no face on the screen before the first game"
+games=0
+while :; do
+  ((++games))
+  xdotool key Tab space                                 # "Démarrer"
+  right=0 guessed=0 shown=${FACES[*]}
+  for round in 1 2 3 4 5 6 7 8 9 10; do
+    read_new_face "$shown" "game $games, round $round"
+    shown=${FACES[*]}
+    answer=${FACES[0]}
+    # The answer typed so far is selected: typing replaces it.
+    xdotool type --delay 15 -- "$answer"
+    [[ $(atspi_read field Réponse) == "$answer" ]] || fail "typed $answer, the field reads $(atspi_read field Réponse)"
+    if ((round % 2)); then xdotool key Tab space; else xdotool key Tab Return; fi
+    box=$(wait_for 10 open_box) || fail "no verdict in game $games, round $round"
+    box_clear_of_face "$box" || fail "the verdict box covers the face ($(framed "$box") over $FACE_X,$FACE_Y)"
+    verdict=$(wait_for 5 atspi_read box) || fail "the verdict of round $round is not read out"
+    if [[ $verdict == Bien ]]; then
+      ((++right))
+    elif ((${#FACES[@]} > 1)) && [[ $verdict == "Faux, la bonne réponse était "* ]] &&
+         printf '%s\n' "${FACES[@]}" | grep -qxF -- "${verdict#Faux, la bonne réponse était }"; then
+      ((++guessed))
+    else
+      screenshot "$out/keyboard-game-wrong.png"
+      fail "answered $answer to a face that stands for ${FACES[*]}: $verdict"
+    fi
+    if ((round == 10 && right == 10)); then screenshot "$out/keyboard-game-verdict.png"; fi
+    xdotool key Return
+    wait_for 10 window_gone "$box" || fail "Return did not dismiss the verdict of round $round"
+  done
+  tally=$(wait_for 10 open_box) || fail "no tally box after game $games"
+  text=$(wait_for 5 atspi_read box) || fail "the tally is not read out"
+  [[ $text =~ ^\ ?Vous\ avez\ $right\ bonne\(s\)\ réponse\(s\)\ en\ [0-9]+\ secondes$ ]] ||
+    fail "$right right answers, and the tally says: $text"
+  box_clear_of_face "$tally" || fail "the tally box covers the face"
+  ((right == 10)) && screenshot "$out/keyboard-game-tally.png"
+  xdotool key Return
+  wait_for 10 window_gone "$tally" || fail "Return did not dismiss the tally"
+  echo "game $games: $right right, $guessed rounds behind a mask"
+  ((right == 10)) && break
+  ((games < MAX_GAMES)) || fail "no perfect game in $games: every one had a masked face guessed wrong"
+  # The face after the tenth check is part of no game; the next start draws another.
+  read_face || fail "no face on the screen after game $games"
+done
+wait_for 5 grep -qx 'score=10' "$XDG_CONFIG_HOME/Ostvar.ini" ||
+  fail "the perfect game is not the record: $(cat "$XDG_CONFIG_HOME/Ostvar.ini")"
+echo "a perfect game with the keyboard alone, in game $games"
