@@ -66,7 +66,10 @@ kill -KILL "$GAME_PID"
 wait "$GAME_PID" 2>/dev/null || true
 record_is_whole || fail "the record after SIGKILL is not whole: $(od -c "$ini" | head)"
 grep -qx 'score=0' "$ini" || fail "ten wrong answers did not make a record of 0: $(cat "$ini")"
-[[ $(ls -A "$XDG_CONFIG_HOME") == Ostvar.ini ]] || fail "left beside the record: $(ls -A "$XDG_CONFIG_HOME")"
+# The lock is let go once the folder is on disk, after the rename: a kill that lands on a slow
+# disk's fsync leaves the lock file, which the next write takes over and clears.
+[[ $(ls -A "$XDG_CONFIG_HOME" | grep -vx 'Ostvar.ini.lock') == Ostvar.ini ]] ||
+  fail "left beside the record: $(ls -A "$XDG_CONFIG_HOME")"
 echo "first game: on disk before the kill, whole after it: $(tr '\n' ' ' <"$ini")"
 
 # 2. A record that no game writes counts as none. "Scores" twice, by mouse then by keyboard, shows
