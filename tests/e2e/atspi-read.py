@@ -3,6 +3,7 @@
 #   atspi-read.py box           the text of the message box on view
 #   atspi-read.py field NAME    the text of the text field named NAME
 #   atspi-read.py menu          "open" while a menu of the game is on view
+#   atspi-read.py dialog        the name and then the description of the dialog on view
 # Exit status 1 when there is no such thing on view.
 import sys
 
@@ -49,6 +50,13 @@ def main(args):
             if node.getRoleName() == "text" and node.name == args[1]:
                 text = node.queryText()
                 print(text.getText(0, text.characterCount))
+                return 0
+        return 1
+    if args[0] == "dialog":
+        for window in (app.getChildAtIndex(i) for i in range(app.childCount)):
+            if window.getRoleName() == "dialog" and showing(window):
+                print(window.name)
+                print(window.description)
                 return 0
         return 1
     if args[0] == "menu":
