@@ -5,6 +5,9 @@
 # is held frozen; a second close request and Ctrl+Q then wait in its queue and change nothing),
 # and the program ends with status 0, leaving the stored record alone.
 #
+# "stalled": the compositor's close request, and the compositor stops answering (SIGSTOP) as
+# soon as the window has begun to shrink: the program still ends, with status 0.
+#
 # The sizes come from the program's own Wayland requests (WAYLAND_DEBUG): each size of the window
 # is a new buffer of that size, which the program hands to the compositor to show.
 source "$(dirname "$0")/wayland.sh"
@@ -23,10 +26,15 @@ mkfifo "$WL_TMP/requests"
 "${AS_PLAYER[@]}" WAYLAND_DEBUG=client "$WL_TMP/bin/mirthwick" >"$WL_TMP/game.log" 2>"$WL_TMP/requests" &
 GAME_PID=$!
 WL_PIDS+=("$GAME_PID")
-# Keeps the sizes of the main window (the first surface that shows a buffer), and freezes the
+# Keeps the sizes of the main window (the first surface that shows a buffer). It freezes the
 # program (SIGSTOP) once the main window is below half the height it started with, so that a
-# screenshot can show the smaller window.
-awk -v pid="$GAME_PID" -v flag="$WL_TMP/frozen" -v hold=$([[ $way == ctrlq ]] && echo 0 || echo 1) '
+# screenshot can show the smaller window; or it freezes the compositor at the first smaller size.
+case $way in
+  ctrlq) freeze= below=0 ;;
+  stalled) freeze=$SWAY_PID below=1 ;;
+  *) freeze=$GAME_PID below=2 ;;
+esac
+awk -v pid="$freeze" -v below="$below" -v flag="$WL_TMP/frozen" '
   match($0, /create_buffer\(new id wl_buffer@[0-9]+, [0-9]+, [0-9]+, [0-9]+,/) {
     split(substr($0, RSTART, RLENGTH), f, /[@(), ]+/)
     size[f[5]] = f[7] " " f[8]
@@ -38,7 +46,7 @@ awk -v pid="$GAME_PID" -v flag="$WL_TMP/frozen" -v hold=$([[ $way == ctrlq ]] &&
     print size[f[5]]; fflush()
     split(size[f[5]], s, " ")
     if (!h0) h0 = s[2]
-    if (hold && !fired && s[2] * 2 < h0) {
+    if (pid && !fired && s[2] * below < h0) {
       fired = 1; system("kill -STOP " pid); print s[1] "x" s[2] > flag; close(flag)
     }
   }' <"$WL_TMP/requests" >"$WL_TMP/sizes" &
@@ -72,11 +80,25 @@ begin=$(now_ms)
 case $way in
   menu) open_menu_item 2 ;;
   ctrlq) ctrl_q ;;
-  compositor) close_request "$GAME_WIN" ;;
+  compositor | stalled) close_request "$GAME_WIN" ;;
   *) fail "no such way to close: $way" ;;
 esac
 
 frozen_ms=0
+if [[ $way == stalled ]]; then
+  wait_for 10 test -s "$WL_TMP/frozen" || fail "the window never began to shrink after the close request"
+  echo "the compositor stopped with the window at $(cat "$WL_TMP/frozen")"
+  # The program's limit for a stalled window system, and room for a busy machine.
+  wait_for 20 game_gone || fail "the program still runs 20 s after the compositor stopped"
+  status=0
+  wait "$GAME_PID" || status=$?
+  ((status == 0)) || fail "the program ended with status $status"
+  kill -0 "$SWAY_PID" || fail "the compositor is gone"
+  echo "ended with status 0, $(($(now_ms) - begin)) ms after the close request, the compositor still stopped"
+  kill -CONT "$SWAY_PID"
+  cmp -s "$WL_TMP/record-before" "$ini" || fail "the stored record changed: $(cat "$ini")"
+  exit 0
+fi
 if [[ $way != ctrlq ]]; then
   wait_for 10 test -s "$WL_TMP/frozen" || fail "the window never got below half its height after the close request"
   held=$(now_ms)

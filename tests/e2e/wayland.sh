@@ -10,7 +10,8 @@ set -euo pipefail
 WL_PIDS=()
 wl_cleanup() {
   local pid
-  for pid in "${WL_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+  # A test may have left one stopped; it must be let go on to hear the end.
+  for pid in "${WL_PIDS[@]}"; do kill "$pid" 2>/dev/null && kill -CONT "$pid" 2>/dev/null || true; done
   for pid in "${WL_PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
   [[ -n "${WL_TMP:-}" ]] && rm -rf "$WL_TMP"
 }

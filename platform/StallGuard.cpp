@@ -1,0 +1,42 @@
+#include "StallGuard.h"
+
+#include <algorithm>
+#include <chrono>
+
+StallGuard::StallGuard(int limitMs, std::function<void()> end)
+    : m_limitTicks(std::max(1, limitMs / TickMs)), m_end(std::move(end))
+{
+    m_beat.setInterval(TickMs);
+    connect(&m_beat, &QTimer::timeout, this, [this] { ++m_beats; });
+}
+
+StallGuard::~StallGuard()
+{
+    m_stopping = true;
+    if (m_watcher.joinable())
+        m_watcher.join();
+}
+
+void StallGuard::arm()
+{
+    if (m_watcher.joinable())
+        return;
+    m_beat.start();
+    m_watcher = std::thread(&StallGuard::watch, this);
+}
+
+void StallGuard::watch()
+{
+    unsigned seen = m_beats;
+    int still = 0;
+    while (!m_stopping) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(TickMs));
+        const unsigned now = m_beats;
+        still = now == seen ? still + 1 : 0;
+        seen = now;
+        if (still >= m_limitTicks) {
+            m_end();
+            return;
+        }
+    }
+}
