@@ -1,6 +1,7 @@
 #include "ControlCaption.h"
 
 #include "AmbientProperties.h"
+#include "FontStandIn.h"
 #include "Label.h"
 #include "PropertyBag.h"
 
@@ -16,8 +17,9 @@ void showEnabled(Label &caption, bool enabled, OLE_COLOR enabledColour)
 void applyFont(QWidget &control, Label &caption, const FontRef &font)
 {
     if (font) {
-        control.setFont(*font);
-        caption.setFont(*font);
+        const QFont drawn = FontStandIn::forDrawing(*font);
+        control.setFont(drawn);
+        caption.setFont(drawn);
     }
 }
 

@@ -17,8 +17,8 @@ constexpr OLE_COLOR DisabledColour = 0x0092A1A1;
 // The caption in the control's own colour while it is enabled, in the disabled grey otherwise.
 void showEnabled(Label &caption, bool enabled, OLE_COLOR enabledColour);
 
-// An assigned font goes to the control and to its caption; an empty reference leaves both
-// fonts as they were.
+// An assigned font goes to the control and to its caption, in the face it is drawn in; an empty
+// reference leaves both fonts as they were.
 void applyFont(QWidget &control, Label &caption, const FontRef &font);
 
 // The stored "Font", a fresh object each time; the host's ambient font where none is stored.

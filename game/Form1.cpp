@@ -3,6 +3,7 @@
 #include "AccessibleRole.h"
 #include "AmbientProperties.h"
 #include "FacePicture.h"
+#include "FontStandIn.h"
 #include "MessageBox.h"
 #include "OleColor.h"
 #include "PropertyBag.h"
@@ -20,8 +21,8 @@
 
 namespace {
 
-// The layout's font. The classic bitmap face is rarely installed on a Linux desktop, so the
-// families after it stand in at the same size.
+// The layout's font, as the stored descriptions of the controls hold it. The classic bitmap face
+// is rarely installed on a Linux desktop, so the families after it stand in at the same size.
 QFont layoutFont()
 {
     QFont font;
@@ -42,7 +43,8 @@ Form1::Form1(MessageBox &messages, RandomSource &random, QWidget *parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(applicationTitle());
     setWindowIcon(QIcon(QStringLiteral(":/art/icon.ico")));
-    setFont(layoutFont());
+    const QFont storedFont = layoutFont();
+    setFont(FontStandIn::forDrawing(storedFont));
 
     m_timer1.setObjectName(QStringLiteral("Timer1"));
     m_timer1.setInterval(1000);
@@ -50,7 +52,7 @@ Form1::Form1(MessageBox &messages, RandomSource &random, QWidget *parent)
 
     buildMenu();
     buildGuideShortcut();
-    buildControls();
+    buildControls(storedFont);
 
     // The client area keeps its layout size; the menu bar adds to it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -89,7 +91,7 @@ void Form1::buildGuideShortcut()
     addAction(guide);
 }
 
-void Form1::buildControls()
+void Form1::buildControls(const QFont &storedFont)
 {
     auto *client = new QWidget(this);
     client->setFixedSize(Twips::toPixels(1830), Twips::toPixels(2430));
@@ -100,10 +102,10 @@ void Form1::buildControls()
     m_xpgroupbox1->setGeometry(Twips::rect(120, 0, 1575, 2295));
     // The stored description of the frame, keys spelt as the layout spells them.
     m_xpgroupbox1->ReadProperties(
-        PropertyBag{{QStringLiteral("font"), QVariant::fromValue(font())},
+        PropertyBag{{QStringLiteral("font"), QVariant::fromValue(storedFont)},
                     {QStringLiteral("backcolor"), OleColor::ButtonFace},
                     {QStringLiteral("caption"), QStringLiteral("Smiley")}},
-        AmbientProperties{m_xpgroupbox1->objectName(), font()});
+        AmbientProperties{m_xpgroupbox1->objectName(), storedFont});
 
     m_picture1 = new FacePicture(m_xpgroupbox1);
     m_picture1->setObjectName(QStringLiteral("Picture1"));
@@ -133,8 +135,8 @@ void Form1::buildControls()
         button->ReadProperties(
             PropertyBag{{QStringLiteral("caption"),
                          number == 1 ? QStringLiteral("Démarrer") : QStringLiteral("Verifier")},
-                        {QStringLiteral("font"), QVariant::fromValue(font())}},
-            AmbientProperties{button->objectName(), font()});
+                        {QStringLiteral("font"), QVariant::fromValue(storedFont)}},
+            AmbientProperties{button->objectName(), storedFont});
         button->setVisible(number == 1);
         connect(button, &xpcmdbutton::Click, this, [this, number] { buttonClick(number); });
         connect(button, &xpcmdbutton::KeyPress, this,

@@ -55,7 +55,7 @@ protected:
 private:
     void buildMenu();
     void buildGuideShortcut();
-    void buildControls();
+    void buildControls(const QFont &storedFont);
     void buttonClick(int number);
     void buttonKeyPress(int number, short KeyAscii);
     void startGame();
