@@ -1,7 +1,31 @@
 #include "FontStandIn.h"
 
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QStringList>
+
+namespace {
+
+// Every control asks for every font it is given, so the list is read once, and again only after
+// the font database has changed.
+const QStringList &installedFamilies()
+{
+    static QStringList families;
+    static bool current = false;
+    static bool watched = false;
+    if (!watched && qGuiApp) {
+        QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, qGuiApp,
+                         [] { current = false; });
+        watched = true;
+    }
+    if (!current) {
+        families = QFontDatabase::families();
+        current = true;
+    }
+    return families;
+}
+
+} // namespace
 
 namespace FontStandIn {
 
@@ -10,7 +34,7 @@ QFont forDrawing(const QFont &font)
     const QStringList families = font.families();
     if (families.size() < 2)
         return font;
-    const QStringList installed = QFontDatabase::families();
+    const QStringList &installed = installedFamilies();
     const auto isInstalled = [&](const QString &family) {
         return installed.contains(family, Qt::CaseInsensitive);
     };
