@@ -24,18 +24,18 @@ constexpr QSize SkinCellSize(18, 21);
 constexpr int SkinCorner = 3;
 constexpr int SkinEdge = 3;
 
-// Every button shows the same skin; decoding it once serves a window full of them (Qt shares the
-// pixels between the copies).
-const QImage &skinPicture()
+// Every button shows the same skin, cut into its five cells; decoding and cutting it once serves
+// a window full of them (each button's sheet is a copy, and Qt shares the pixels between them).
+const PictureClip &skinCells()
 {
-    static const QImage skin(QStringLiteral(":/art/skin.gif"));
-    return skin;
+    static const PictureClip cells(QImage(QStringLiteral(":/art/skin.gif")), 1, 5);
+    return cells;
 }
 
 } // namespace
 
 xpcmdbutton::xpcmdbutton(QWidget *parent)
-    : QWidget(parent), Timer1(this), m_pointer(&PointerPosition::system())
+    : QWidget(parent), Timer1(this), pc(skinCells()), m_pointer(&PointerPosition::system())
 {
     installControlsAccessibility();
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -48,10 +48,6 @@ xpcmdbutton::xpcmdbutton(QWidget *parent)
     Timer1.setObjectName(QStringLiteral("Timer1"));
     Timer1.setInterval(10);
     connect(&Timer1, &QTimer::timeout, this, &xpcmdbutton::Timer1_Timer);
-
-    pc.setPicture(skinPicture());
-    pc.setRows(1);
-    pc.setCols(5);
 
     lbl = new Label(this);
     lbl->setObjectName(QStringLiteral("lbl"));
