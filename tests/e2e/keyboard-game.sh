@@ -5,8 +5,8 @@
 # reads them. Games go on until one is perfect: ten « Bien » and the tally « 10 ». A face whose
 # head hides its eyes (the mask) stands for fifteen answers, and its round is a guess; any other
 # face answered wrong fails the test. No verdict box may cover the face. Before the games, Alt+M
-# opens the menu, S the scores, which a screen reader finds as a dialog that reads its sentence,
-# and Escape closes them.
+# opens the menu, S the scores, which a screen reader finds as a dialog that reads its sentence;
+# minimised, the next "Scores" brings them back, and Escape closes them.
 #   keyboard-game.sh PROGRAM FACEREADER
 source "$(dirname "$0")/x11.sh"
 source "$(dirname "$0")/atspi.sh"
@@ -71,6 +71,14 @@ scores=$(wait_for 5 open_box) || fail "S in the menu opened no scores window"
 dialog=$(wait_for 5 atspi_read dialog) || fail "the scores window is not read out as a dialog"
 [[ $dialog == $'Mirthwick\nVotre meilleur score est de  smileys trouvés en  secondes' ]] ||
   fail "the scores dialog reads: $dialog"
+# Minimised, the scores window comes back with the next "Scores".
+xdotool windowminimize "$scores"
+wait_for 5 window_gone "$scores" || fail "the scores window did not minimise"
+xdotool key alt+m
+wait_for 5 atspi_read menu >/dev/null || fail "Alt+M opened no menu the second time"
+xdotool key s
+wait_for 5 sh -c "xdotool search --onlyvisible --name '^Mirthwick\$' | grep -qx $scores" ||
+  fail "the second Scores did not bring back the minimised scores window"
 xdotool key Escape
 wait_for 5 window_gone "$scores" || fail "Escape did not close the scores window"
 wait_for 5 test "$(xdotool getactivewindow 2>/dev/null)" = "$GAME_WIN" || fail "the main window did not get the focus back"
