@@ -34,11 +34,12 @@ QFont layoutFont()
 
 } // namespace
 
-Form1::Form1(MessageBox &messages, RandomSource &random, QWidget *parent)
+Form1::Form1(MessageBox &messages, RandomSource &random, PeriodicTimer::Clock clock,
+             QWidget *parent)
     // A caption, a window icon and a close box; no minimise or maximise button.
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                               | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_messages(messages), m_module(m_smiley, random)
+      m_messages(messages), m_module(m_smiley, random), m_timer1(std::move(clock))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(applicationTitle());
@@ -48,7 +49,7 @@ Form1::Form1(MessageBox &messages, RandomSource &random, QWidget *parent)
 
     m_timer1.setObjectName(QStringLiteral("Timer1"));
     m_timer1.setInterval(1000);
-    connect(&m_timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
+    connect(&m_timer1, &PeriodicTimer::timeout, this, &Form1::Timer1_Timer);
 
     buildMenu();
     buildGuideShortcut();

@@ -2,10 +2,10 @@
 
 #include "GameState.h"
 #include "Module1.h"
+#include "PeriodicTimer.h"
 #include "Smiley.h"
 
 #include <QMainWindow>
-#include <QTimer>
 
 #include <array>
 
@@ -24,7 +24,9 @@ class Form1 : public QMainWindow
 public:
     static constexpr int ButtonCount = 11;
 
-    Form1(MessageBox &messages, RandomSource &random, QWidget *parent = nullptr);
+    // The clock counts the seconds of a game; tests hand in one they move themselves.
+    Form1(MessageBox &messages, RandomSource &random, PeriodicTimer::Clock clock = {},
+          QWidget *parent = nullptr);
 
     // Raises the load notification; the host calls it once, before showing the window.
     void load();
@@ -38,7 +40,7 @@ public:
     QLineEdit *answerField() const { return m_text1; }
     FacePicture *picture() const { return m_picture1; }
     xpgroupbox *groupBox() const { return m_xpgroupbox1; }
-    const QTimer &clock() const { return m_timer1; }
+    PeriodicTimer &clock() { return m_timer1; }
 
 signals:
     void loaded();
@@ -68,7 +70,7 @@ private:
     Smiley m_smiley;
     Module1 m_module;
     GameState m_state;
-    QTimer m_timer1;
+    PeriodicTimer m_timer1;
 
     xpgroupbox *m_xpgroupbox1 = nullptr;
     FacePicture *m_picture1 = nullptr;

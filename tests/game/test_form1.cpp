@@ -52,6 +52,8 @@ private slots:
     void wholeGameTally_data();
     void wholeGameTally();
     void faceChangesBeforeTheTally();
+    void clockTicksOnWholeIntervals_data();
+    void clockTicksOnWholeIntervals();
     void clockCountsThroughMessageBoxes();
     void newGameResetsResultsButNotTheField();
     void returnClicksTheVisibleButton();
@@ -65,6 +67,8 @@ private:
 
     MessageRecorder *m_messages = nullptr;
     ScriptedRandom *m_random = nullptr;
+    // The clock the window counts on: it moves only when a test moves it.
+    qint64 m_now = 0;
     Form1 *m_form = nullptr;
 };
 
@@ -72,7 +76,8 @@ void TestForm1::init()
 {
     m_messages = new MessageRecorder;
     m_random = new ScriptedRandom;
-    m_form = new Form1(*m_messages, *m_random);
+    m_now = 12345;
+    m_form = new Form1(*m_messages, *m_random, [this] { return m_now; });
 }
 
 void TestForm1::cleanup()
@@ -259,15 +264,44 @@ void TestForm1::faceChangesBeforeTheTally()
     QVERIFY(!clockAtTally);
 }
 
+void TestForm1::clockTicksOnWholeIntervals_data()
+{
+    // How far the clock moves before each wake-up of the timer, in milliseconds.
+    QTest::addColumn<QList<int>>("moves");
+    QTest::addColumn<QString>("seconds");
+    QTest::newRow("just before the first tick") << QList<int>{999} << "0";
+    QTest::newRow("the first tick, one interval after the start") << QList<int>{1000} << "1";
+    QTest::newRow("one every second") << QList<int>{1000, 1000, 1000, 1000} << "4";
+    QTest::newRow("woken 5 % early") << QList<int>{950, 49} << "0";
+    QTest::newRow("woken 5 % early, then on time") << QList<int>{950, 50} << "1";
+    QTest::newRow("a late tick does not delay the next") << QList<int>{1053, 947} << "2";
+    QTest::newRow("held up for 2.2 s, then on time") << QList<int>{3200, 800} << "4";
+    QTest::newRow("late every time, a minute long") << QList<int>(60, 1040) << "62";
+}
+
+void TestForm1::clockTicksOnWholeIntervals()
+{
+    QFETCH(QList<int>, moves);
+    QFETCH(QString, seconds);
+    script(*m_random, Smile);
+    emit m_form->button(1)->Click();
+    for (int move : moves) {
+        m_now += move;
+        m_form->clock().deliverDueTicks();
+    }
+    QCOMPARE(m_form->state().ElapsedSeconds, seconds);
+}
+
 void TestForm1::clockCountsThroughMessageBoxes()
 {
     script(*m_random, Smile);
     emit m_form->button(1)->Click();
-    // A box stays open for two and a half seconds; the clock goes on meanwhile. The half second
-    // leaves room for a tick that a busy machine delivers late.
+    // Two and a half seconds go by while the first box is open; the clock goes on meanwhile.
     m_messages->onShow = [&](const QString &) {
-        if (m_messages->texts.size() == 1)
-            QTest::qWait(2500);
+        if (m_messages->texts.size() == 1) {
+            m_now += 2500;
+            m_form->clock().deliverDueTicks();
+        }
     };
     for (int round = 1; round <= 10; ++round)
         playRound(QStringLiteral("x"), Smile);
