@@ -8,16 +8,15 @@
 #include "OleColor.h"
 #include "PropertyBag.h"
 #include "Twips.h"
+#include "WindowPlacement.h"
 #include "xpcmdbutton.h"
 #include "xpgroupbox.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QScreen>
 
 namespace {
 
@@ -58,8 +57,7 @@ Form1::Form1(MessageBox &messages, RandomSource &random, PeriodicTimer::Clock cl
     // The client area keeps its layout size; the menu bar adds to it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    WindowPlacement::centreOnScreen(this);
 }
 
 void Form1::buildMenu()

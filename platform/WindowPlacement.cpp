@@ -30,10 +30,22 @@ std::optional<QPoint> beside(const QRect &main, const QSize &size, const QRect &
     return std::nullopt;
 }
 
+bool leftToWindowSystem()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+void centreOnScreen(QWidget *window)
+{
+    if (leftToWindowSystem())
+        return;
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        window->move(screen->availableGeometry().center() - window->rect().center());
+}
+
 void placeBeside(QWidget *window, const QWidget *main)
 {
-    // A Wayland compositor places every window itself and ignores a program's wishes.
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+    if (leftToWindowSystem())
         return;
     if (!main || !main->isVisible() || !main->screen())
         return;

@@ -18,8 +18,15 @@ namespace WindowPlacement {
 std::optional<QPoint> beside(const QRect &main, const QSize &size, const QRect &room, int gap);
 
 // Moves `window`, not shown yet and its size settled, beside `main` on main's screen. Leaves it
-// where it is when it fits nowhere, or when the window system places every window itself
-// (Wayland).
+// where it is when it fits nowhere, or when the window system places every window itself.
 void placeBeside(QWidget *window, const QWidget *main);
+
+// Moves `window`, not shown yet and its size settled, to the middle of the primary screen; leaves
+// it alone where the window system places every window itself.
+void centreOnScreen(QWidget *window);
+
+// True where the window system places every window itself and ignores a program's wishes: a
+// Wayland compositor does.
+bool leftToWindowSystem();
 
 } // namespace WindowPlacement

@@ -5,11 +5,10 @@
 #include "SettingsStore.h"
 #include "StoredRecord.h"
 #include "Twips.h"
+#include "WindowPlacement.h"
 
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 #include <QShortcut>
 
 namespace {
@@ -46,8 +45,7 @@ Form2::Form2(SettingsStore &store, QWidget *parent)
     connect(escape, &QShortcut::activated, this, &QWidget::close);
 
     // No owner to centre on: the screen stands in for it, as it does for the main window.
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    WindowPlacement::centreOnScreen(this);
 
     Form_Load(store);
 }

@@ -1,6 +1,7 @@
 #include "ScoresOpener.h"
 
 #include "SettingsStore.h"
+#include "WindowPlacement.h"
 
 #include <QScreen>
 
@@ -38,6 +39,8 @@ void ScoresOpener::open()
 // opens centred under the main window, or above it where the screen ends first.
 void ScoresOpener::placeBesideMainWindow()
 {
+    if (WindowPlacement::leftToWindowSystem())
+        return;
     const QRect main = m_mainWindow->frameGeometry();
     const QScreen *screen = m_mainWindow->screen();
     if (!screen || !m_mainWindow->isVisible())
