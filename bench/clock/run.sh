@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Runs the clock probe on a private X server with openbox, as the game runs.
+#   run.sh <tick_probe>
+set -euo pipefail
+source "$(dirname "$0")/../../tests/e2e/x11.sh"
+x11_start
+"$@"
