@@ -6,7 +6,9 @@
 # and the program ends with status 0, leaving the stored record alone.
 #
 # "stalled": the compositor's close request, and the compositor stops answering (SIGSTOP) as
-# soon as the window has begun to shrink: the program still ends, with status 0.
+# soon as the window has begun to shrink: the program still ends, with status 0. "tiled": the
+# compositor's close request to a window that the compositor tiles, and so sizes itself: the
+# program ends with status 0 all the same.
 #
 # The sizes come from the program's own Wayland requests (WAYLAND_DEBUG): each size of the window
 # is a new buffer of that size, which the program hands to the compositor to show.
@@ -30,7 +32,7 @@ WL_PIDS+=("$GAME_PID")
 # program (SIGSTOP) once the main window is below half the height it started with, so that a
 # screenshot can show the smaller window; or it freezes the compositor at the first smaller size.
 case $way in
-  ctrlq) freeze= below=0 ;;
+  ctrlq | tiled) freeze= below=0 ;;
   stalled) freeze=$SWAY_PID below=1 ;;
   *) freeze=$GAME_PID below=2 ;;
 esac
@@ -60,6 +62,8 @@ type_text "zz"
 key Return
 dismiss_box "round 1"
 
+tiled() { [[ $(window "$GAME_WIN" | jq -r .type) == con ]]; }
+
 # The scores window, opened from the menu with the keyboard; the compositor places it.
 open_menu_item() {
   local x y w h i
@@ -81,10 +85,27 @@ case $way in
   menu) open_menu_item 2 ;;
   ctrlq) ctrl_q ;;
   compositor | stalled) close_request "$GAME_WIN" ;;
+  tiled)
+    sway_msg "[con_id=$GAME_WIN] floating disable" >/dev/null
+    wait_for 5 tiled || fail "the compositor did not tile the window"
+    read -r _ _ start_w start_h < <(client_geometry "$GAME_WIN")
+    close_request "$GAME_WIN"
+    ;;
   *) fail "no such way to close: $way" ;;
 esac
 
 frozen_ms=0
+if [[ $way == tiled ]]; then
+  wait_for 20 game_gone || fail "the tiled program still runs 20 s after the close request"
+  status=0
+  wait "$GAME_PID" || status=$?
+  ((status == 0)) || fail "the program ended with status $status"
+  cmp -s "$WL_TMP/record-before" "$ini" || fail "the stored record changed: $(cat "$ini")"
+  awk -v w0="$start_w" -v h0="$start_h" '{ sizes++; last = $0 } END {
+    printf "tiled at %dx%d: ended with status 0 after %d sizes, the last %s\n", w0, h0, sizes, last }' "$WL_TMP/sizes"
+  echo "$(($(now_ms) - begin)) ms after the close request"
+  exit 0
+fi
 if [[ $way == stalled ]]; then
   wait_for 10 test -s "$WL_TMP/frozen" || fail "the window never began to shrink after the close request"
   echo "the compositor stopped with the window at $(cat "$WL_TMP/frozen")"
