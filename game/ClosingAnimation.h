@@ -6,8 +6,10 @@ class OuterSize;
 class Process;
 
 // The way out of the game: the main window shrinks away, height first and then width, and the
-// program ends. Every step first lets the pending events through, so the clock, the buttons, the
-// menu and the scores window go on answering while the window shrinks.
+// program ends. Every step first lets the pending events through, so the window goes on painting,
+// the clock goes on ticking and the scores window goes on answering while the window shrinks; the
+// player's keys and clicks on the shrinking window are kept away from it from the first close
+// request on (see started()).
 class ClosingAnimation : public QObject
 {
     Q_OBJECT
