@@ -3,6 +3,7 @@
 #   atspi-read.py box           the text of the message box on view
 #   atspi-read.py field NAME    the text of the text field named NAME
 #   atspi-read.py menu          "open" while a menu of the game is on view
+#   atspi-read.py button        the number (1 to 11) of the push button on view in the main window
 #   atspi-read.py dialog        the name and then the description of the dialog on view
 # Exit status 1 when there is no such thing on view.
 import sys
@@ -51,6 +52,13 @@ def main(args):
                 text = node.queryText()
                 print(text.getText(0, text.characterCount))
                 return 0
+        return 1
+    if args[0] == "button":
+        buttons = [n for n in walk(app.getChildAtIndex(0)) if n.getRoleName() == "push button"]
+        on_view = [i + 1 for i, n in enumerate(buttons) if showing(n)]
+        if len(on_view) == 1:
+            print(on_view[0])
+            return 0
         return 1
     if args[0] == "dialog":
         for window in (app.getChildAtIndex(i) for i in range(app.childCount)):

@@ -33,14 +33,17 @@ read_face() {
   while read -r line <&"${READER[0]}" && [[ -n $line ]]; do FACES+=("$line"); done
 }
 
-# Reads the face until it is no longer the one before (the draw after a check repaints it a moment
-# after the box has gone); the same smiley twice in a row is rare, but it happens.
+# Waits until button NUMBER is the one on view: the check before it has drawn the next smiley.
+button_on_view() { [[ $(atspi_read button) == "$1" ]]; }
+
+# Reads the face until it is no longer the one before: it is repainted a moment after the draw.
+# The same smiley twice in a row is rare, but it happens; then the face is taken as it is.
 read_new_face() {
-  local before=$1 try
-  for try in 1 2 3 4 5 6; do
+  local before=$1 deadline=$((SECONDS + 5))
+  while :; do
     read_face || fail "no face of the game on the screen ($2)"
-    [[ ${FACES[*]} != "$before" ]] && return 0
-    sleep 0.2
+    [[ ${FACES[*]} != "$before" ]] || ((SECONDS > deadline)) && return 0
+    sleep 0.1
   done
 }
 
@@ -90,6 +93,7 @@ while :; do
   xdotool key Tab space                                 # "Démarrer"
   right=0 guessed=0 shown=${FACES[*]}
   for round in 1 2 3 4 5 6 7 8 9 10; do
+    wait_for 10 button_on_view $((round + 1)) || fail "round $round, and the button on view is $(atspi_read button)"
     read_new_face "$shown" "game $games, round $round"
     shown=${FACES[*]}
     answer=${FACES[0]}
