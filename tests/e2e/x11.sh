@@ -21,14 +21,18 @@ x11_start() {
   mkdir -p "$XDG_CONFIG_HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
   unset QT_QPA_PLATFORM WAYLAND_DISPLAY
   exec {fd}> >(cat >"$X11_TMP/display")
-  Xvfb -displayfd "$fd" -screen 0 ${X11_SCREEN:-1024x768}x24 -noreset -nolisten tcp >"$X11_TMP/xvfb.log" 2>&1 &
+  # The X server and the window manager run ahead of everything else, as a desktop's display
+  # server does: the program resizes its window faster than a starved window manager answers,
+  # and on a busy machine the window would go before its last sizes ever reached the screen.
+  # Without the right to raise a priority (not root), nice warns and runs them as they are.
+  nice -n -10 Xvfb -displayfd "$fd" -screen 0 ${X11_SCREEN:-1024x768}x24 -noreset -nolisten tcp >"$X11_TMP/xvfb.log" 2>&1 &
   X11_PIDS+=($!)
   exec {fd}>&-
   local i
   for ((i = 0; i < 200; i++)); do [[ -s "$X11_TMP/display" ]] && break; sleep 0.05; done
   [[ -s "$X11_TMP/display" ]] || fail "Xvfb did not start: $(cat "$X11_TMP/xvfb.log")"
   export DISPLAY=:$(head -n1 "$X11_TMP/display")
-  openbox --sm-disable >"$X11_TMP/openbox.log" 2>&1 &
+  nice -n -10 openbox --sm-disable >"$X11_TMP/openbox.log" 2>&1 &
   X11_PIDS+=($!)
   for ((i = 0; i < 200; i++)); do
     xprop -root _OB_VERSION 2>/dev/null | grep -q '"' && return 0
