@@ -13,7 +13,8 @@ wl_cleanup() {
   # A test may have left one stopped; it must be let go on to hear the end.
   for pid in "${WL_PIDS[@]}"; do kill "$pid" 2>/dev/null && kill -CONT "$pid" 2>/dev/null || true; done
   for pid in "${WL_PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
-  [[ -n "${WL_TMP:-}" ]] && rm -rf "$WL_TMP"
+  # An if, not an &&: the trap's last status would replace a skip's.
+  if [[ -n "${WL_TMP:-}" ]]; then rm -rf "$WL_TMP"; fi
 }
 trap wl_cleanup EXIT
 
