@@ -50,6 +50,9 @@ scores_by_keyboard
 sleep 0.5
 (($(titled_windows) == 2)) || fail "$(titled_windows) windows titled Mirthwick after Scores twice"
 [[ $(open_box) == "$first" ]] || fail "the second Scores made another window"
+# Shown again, it asks to come forward (xdg-activation); sway, by its default policy, marks such a
+# window urgent rather than raise it over the window that has the focus.
+window "$first" | jq -e '.urgent or .focused' >/dev/null || fail "the second Scores did not ask to bring the window forward"
 read -r sx sy sw sh < <(client_geometry "$first")
 ((sw == 306 && sh == 35)) || fail "the scores window is ${sw}x${sh}, not 306x35"
 [[ $(window "$first" | jq -r .type) == floating_con ]] || fail "the compositor tiles the scores window"
