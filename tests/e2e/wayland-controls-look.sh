@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The button under Wayland, where the program learns where the pointer is only from the pointer
-# events of its own windows: at rest, under the pointer, pressed, at rest after the click, and at
-# rest again when the pointer leaves the button and the window at once, with no move seen on the
-# way out. Screenshots of the client area stay in the build
+# events of its own windows: at rest, under the pointer, pressed, at rest after the click, at rest
+# again when the pointer moves off the button within the window, and when it leaves the button
+# and the window at once, with no move seen on the way out. Screenshots of the client area stay in the build
 # folder.
 source "$(dirname "$0")/wayland.sh"
 out=${E2E_OUT:-.}
@@ -57,6 +57,13 @@ box_count_is 1 || fail "the start button opened a box"
 sway_msg seat seat0 cursor move 1 0 >/dev/null
 wait_for 5 hovered || fail "no warm ring on Verifier under the moving pointer"
 echo "rest, hover, pressed, rest after the click, hover again"
+
+# Off the button within the window, up over the answer field: the window sees the move.
+sway_msg -- seat seat0 cursor move 0 -30 >/dev/null
+wait_for 5 resting within || fail "the hover look stayed after the pointer moved off the button: $(pixel within $ring_x $mid_y)"
+pointer_to $over_x $over_y
+wait_for 5 hovered || fail "no warm ring when the pointer came back"
+echo "rest again once the pointer moved off the button within the window, hover when it came back"
 
 # Then away at once: the window only hears that the pointer left it.
 pointer_away
