@@ -2,8 +2,8 @@
 # The button under Wayland, where the program learns where the pointer is only from the pointer
 # events of its own windows: at rest, under the pointer, pressed, at rest after the click, at rest
 # again when the pointer moves off the button within the window, and when it leaves the button
-# and the window at once, with no move seen on the way out. Screenshots of the client area stay in the build
-# folder.
+# and the window at once, with no move seen on the way out. Screenshots of the client area stay
+# in the build folder.
 source "$(dirname "$0")/wayland.sh"
 out=${E2E_OUT:-.}
 wayland_start
