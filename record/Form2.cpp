@@ -9,7 +9,6 @@
 
 #include <QFontMetrics>
 #include <QLabel>
-#include <QShortcut>
 
 namespace {
 
@@ -40,9 +39,6 @@ Form2::Form2(SettingsStore &store, QWidget *parent)
     // A screen reader meets a dialog named by its caption and described by its sentence.
     AccessibleRole::set(this, QAccessible::Dialog);
     setAccessibleName(windowTitle());
-    // Like any small box, it goes on Escape as well as by its close box.
-    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &QWidget::close);
 
     // No owner to centre on: the screen stands in for it, as it does for the main window.
     WindowPlacement::centreOnScreen(this);

@@ -6,7 +6,8 @@
 # head hides its eyes (the mask) stands for fifteen answers, and its round is a guess; any other
 # face answered wrong fails the test. No verdict box may cover the face. Before the games, Alt+M
 # opens the menu, S the scores, which a screen reader finds as a dialog that reads its sentence;
-# minimised, the next "Scores" brings them back, and Escape closes them.
+# minimised, the next "Scores" brings them back; Escape leaves them, and their close box (Alt+F4)
+# closes them.
 #   keyboard-game.sh PROGRAM FACEREADER
 source "$(dirname "$0")/x11.sh"
 source "$(dirname "$0")/atspi.sh"
@@ -64,7 +65,8 @@ box_clear_of_face() {
 
 game_start "$1"
 
-# The menu by its access key: nothing typed into the answer, and the scores window goes on Escape.
+# The menu by its access key: nothing typed into the answer. The scores window stays on Escape and
+# goes by its close box, which the window manager's Alt+F4 reaches.
 wait_for 10 atspi_read field Réponse >/dev/null || fail "the answer field is not read out as Réponse"
 xdotool key alt+m
 wait_for 5 atspi_read menu >/dev/null || fail "Alt+M opened no menu"
@@ -83,7 +85,10 @@ xdotool key s
 wait_for 5 sh -c "xdotool search --onlyvisible --name '^Mirthwick\$' | grep -qx $scores" ||
   fail "the second Scores did not bring back the minimised scores window"
 xdotool key Escape
-wait_for 5 window_gone "$scores" || fail "Escape did not close the scores window"
+sleep 0.5
+xdotool search --onlyvisible --name '^Mirthwick$' | grep -qx "$scores" || fail "Escape closed the scores window"
+xdotool key alt+F4
+wait_for 5 window_gone "$scores" || fail "Alt+F4 did not close the scores window"
 wait_for 5 test "$(xdotool getactivewindow 2>/dev/null)" = "$GAME_WIN" || fail "the main window did not get the focus back"
 
 read_face || fail "no face on the screen before the first game"

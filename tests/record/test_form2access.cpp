@@ -8,15 +8,17 @@
 #include <QPointer>
 #include <QTest>
 
-// The scores window for a keyboard player and a screen reader: Escape closes it, it is a dialog
-// that says what it shows, and "Scores" brings it back from wherever the player put it.
+// The scores window for a keyboard player and a screen reader: only its close box closes it (the
+// window manager's close key reaches the same box), it is a dialog that says what it shows, and
+// "Scores" brings it back from wherever the player put it.
 class TestForm2Access : public QObject
 {
     Q_OBJECT
 private slots:
     void init();
     void cleanup();
-    void escapeCloses();
+    void escapeLeavesItOpen();
+    void closeRequestUnloadsIt();
     void isADialogDescribedByItsSentence();
     void scoresBringsBackAMinimisedWindow();
 
@@ -49,13 +51,23 @@ void TestForm2Access::cleanup()
     delete m_folder;
 }
 
-void TestForm2Access::escapeCloses()
+void TestForm2Access::escapeLeavesItOpen()
 {
     QPointer<Form2> form2 = m_scores->window();
     QApplication::setActiveWindow(form2);
     QVERIFY(QTest::qWaitForWindowActive(form2));
     QTest::keyClick(form2, Qt::Key_Escape);
-    QVERIFY(form2.isNull() || form2->isHidden());
+    QCoreApplication::processEvents();
+    QVERIFY(!form2.isNull());
+    QVERIFY(form2->isVisible());
+    QCOMPARE(m_scores->window(), form2.data());
+}
+
+void TestForm2Access::closeRequestUnloadsIt()
+{
+    QPointer<Form2> form2 = m_scores->window();
+    // What the close box, or the window manager's close key, sends.
+    QVERIFY(form2->close());
     // Closed means unloaded: the next "Scores" loads a new window.
     QTRY_VERIFY(form2.isNull());
 }
