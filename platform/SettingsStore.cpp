@@ -1,20 +1,24 @@
 #include "SettingsStore.h"
 
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QMap>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QVariant>
 
+#include <cerrno>
 #include <cstdio>
 #include <optional>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 // Why writes do not simply call QSettings::setValue() and sync() on the file itself: QSettings
@@ -31,9 +35,31 @@ namespace {
 // is in the way, and losing one record is better than a window that stops answering.
 constexpr int LockWaitMs = 2000;
 // A writer killed just as it took the lock leaves a lock file with no process named in it, which
-// QLockFile then trusts until it is this old. A live holder needs no such age to be safe: it
-// keeps a file lock (flock) on the lock file, and QLockFile removes no lock file held that way.
+// QLockFile then trusts until it is this old. A holder keeps a file lock (flock) on the lock file,
+// and QLockFile removes no lock file held that way; but a holder held up for this long between
+// creating the file and locking it loses it to the next writer, which is why copies of the game
+// first lock the folder (lockFolder()).
 constexpr int LockStaleMs = 500;
+
+// A kernel lock (flock) on the folder the file is named in, which the kernel lets go when its
+// holder ends, however it ends: between copies of the game, nothing can take it from a live
+// holder, and nothing is left behind by a dead one. Returns the descriptor holding it, or -1.
+int lockFolder(const QString &folder)
+{
+    const int fd =
+        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    QDeadlineTimer deadline(LockWaitMs);
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if ((errno != EWOULDBLOCK && errno != EINTR) || deadline.hasExpired()) {
+            ::close(fd);
+            return -1;
+        }
+        ::usleep(1000);
+    }
+    return fd;
+}
 
 // The file the name stands for: a dotfile kept elsewhere behind a symbolic link stays a link,
 // and its target is what gets replaced.
@@ -175,7 +201,8 @@ bool holdsWhatWasMeant(const QString &staged, const Contents &meant, const QStri
 // cut. A process that is merely killed needs none of it: the kernel already has everything.
 void syncFolder(const QString &folder)
 {
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd =
+        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return;
     ::fsync(fd);
@@ -237,6 +264,10 @@ SettingsStore::writeIf(const QString &application, const QString &section, const
     if (!QDir().mkpath(m_configDir))
         return Outcome::Failed;
     const QString path = filePath(application);
+    const int folderLock = lockFolder(m_configDir);
+    if (folderLock < 0)
+        return Outcome::Failed;
+    const auto unlockFolder = qScopeGuard([folderLock] { ::close(folderLock); });
     // The lock QSettings itself takes to write this file: two copies of the game, each changing
     // it from a copy of its own, take turns instead of losing each other's change.
     QLockFile lock(path + QStringLiteral(".lock"));
