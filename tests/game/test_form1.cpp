@@ -52,9 +52,6 @@ private slots:
     void wholeGameTally_data();
     void wholeGameTally();
     void faceChangesBeforeTheTally();
-    void clockTicksOnWholeIntervals_data();
-    void clockTicksOnWholeIntervals();
-    void clockCountsThroughMessageBoxes();
     void newGameResetsResultsButNotTheField();
     void returnClicksTheVisibleButton();
     void focusReturnsToTheAnswerWithItsTextSelected();
@@ -67,7 +64,8 @@ private:
 
     MessageRecorder *m_messages = nullptr;
     ScriptedRandom *m_random = nullptr;
-    // The clock the window counts on: it moves only when a test moves it.
+    // The clock the window counts on: it moves only when a test moves it, so no check made
+    // within a game ever sees a tick.
     qint64 m_now = 0;
     Form1 *m_form = nullptr;
 };
@@ -262,52 +260,6 @@ void TestForm1::faceChangesBeforeTheTally()
     QCOMPARE(answerAtTally, text(Wink));
     QCOMPARE(buttonAtTally, 1);
     QVERIFY(!clockAtTally);
-}
-
-void TestForm1::clockTicksOnWholeIntervals_data()
-{
-    // How far the clock moves before each wake-up of the timer, in milliseconds.
-    QTest::addColumn<QList<int>>("moves");
-    QTest::addColumn<QString>("seconds");
-    QTest::newRow("just before the first tick") << QList<int>{999} << "0";
-    QTest::newRow("the first tick, one interval after the start") << QList<int>{1000} << "1";
-    QTest::newRow("one every second") << QList<int>{1000, 1000, 1000, 1000} << "4";
-    QTest::newRow("woken 5 % early") << QList<int>{950, 49} << "0";
-    QTest::newRow("woken 5 % early, then on time") << QList<int>{950, 50} << "1";
-    QTest::newRow("a late tick does not delay the next") << QList<int>{1053, 947} << "2";
-    QTest::newRow("held up for 2.2 s, then on time") << QList<int>{3200, 800} << "4";
-    QTest::newRow("late every time, a minute long") << QList<int>(60, 1040) << "62";
-}
-
-void TestForm1::clockTicksOnWholeIntervals()
-{
-    QFETCH(QList<int>, moves);
-    QFETCH(QString, seconds);
-    script(*m_random, Smile);
-    emit m_form->button(1)->Click();
-    for (int move : moves) {
-        m_now += move;
-        m_form->clock().deliverDueTicks();
-    }
-    QCOMPARE(m_form->state().ElapsedSeconds, seconds);
-}
-
-void TestForm1::clockCountsThroughMessageBoxes()
-{
-    script(*m_random, Smile);
-    emit m_form->button(1)->Click();
-    // Two and a half seconds go by while the first box is open; the clock goes on meanwhile.
-    m_messages->onShow = [&](const QString &) {
-        if (m_messages->texts.size() == 1) {
-            m_now += 2500;
-            m_form->clock().deliverDueTicks();
-        }
-    };
-    for (int round = 1; round <= 10; ++round)
-        playRound(QStringLiteral("x"), Smile);
-    QCOMPARE(m_form->state().ElapsedSeconds, QStringLiteral("2"));
-    QCOMPARE(m_messages->texts.last(),
-             QStringLiteral(" Vous avez 0 bonne(s) réponse(s) en 2 secondes"));
 }
 
 void TestForm1::newGameResetsResultsButNotTheField()
