@@ -2,9 +2,54 @@
 
 #include "MouseNotice.h"
 
+#include <QGuiApplication>
+#include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
+
+namespace {
+
+// A caption's size follows from its text, its font, the flags it is laid out with and the
+// resolution it is measured at, and from nothing else; each control sets its caption and its font
+// more than once while it is built, and a window of ten buttons carries one caption ten times, so
+// each measure is shaped once and kept.
+struct Measure
+{
+    QString text;
+    QFont font;
+    int flags;
+    int dpi;
+    bool operator==(const Measure &other) const
+    {
+        return text == other.text && font == other.font && flags == other.flags
+               && dpi == other.dpi;
+    }
+};
+
+size_t qHash(const Measure &measure, size_t seed = 0)
+{
+    return qHashMulti(seed, measure.text, measure.font, measure.flags, measure.dpi);
+}
+
+// Forgotten when the installed fonts change, which may change every measure, and when it has
+// grown past what a window's captions need, so that a caption that keeps changing cannot make it
+// grow without end.
+constexpr qsizetype MeasuresKept = 64;
+
+QHash<Measure, QSize> &measured()
+{
+    static QHash<Measure, QSize> sizes;
+    static bool watched = false;
+    if (!watched && qGuiApp) {
+        QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, qGuiApp,
+                         [] { sizes.clear(); });
+        watched = true;
+    }
+    return sizes;
+}
+
+} // namespace
 
 Label::Label(QWidget *parent) : QLabel(parent)
 {
@@ -132,5 +177,14 @@ QSize Label::textSize() const
     // A stock label expands tabs; the centring flags change no size.
     const int flags = (int(QStyle::visualAlignment(direction, alignment())) | Qt::TextExpandTabs)
                       & ~(Qt::AlignVCenter | Qt::AlignHCenter);
-    return fontMetrics().boundingRect(0, 0, 2000, 2000, flags, caption).size();
+    Measure measure{caption, font(), flags, logicalDpiY()};
+    QHash<Measure, QSize> &sizes = measured();
+    const auto known = sizes.constFind(measure);
+    if (known != sizes.constEnd())
+        return *known;
+    const QSize size = fontMetrics().boundingRect(0, 0, 2000, 2000, flags, caption).size();
+    if (sizes.size() >= MeasuresKept)
+        sizes.clear();
+    sizes.insert(std::move(measure), size);
+    return size;
 }

@@ -13,6 +13,7 @@ private slots:
     void drawsAsAStockLabel();
     void sizesAsAStockLabel_data();
     void sizesAsAStockLabel();
+    void keptMeasuresFollowFontAndAlignment();
 };
 
 void TestLabel::everyAssignmentTellsAfterSizing()
@@ -123,6 +124,44 @@ void TestLabel::sizesAsAStockLabel()
     ours->setFont(QFont(QStringLiteral("DejaVu Sans"), 20));
     stock->setFont(ours->font());
     QCOMPARE(ours->size(), stock->sizeHint());
+}
+
+// Measures are kept between labels; a caption met again in another font or alignment, or after
+// more captions than are kept, still takes the stock label's size.
+void TestLabel::keptMeasuresFollowFontAndAlignment()
+{
+    QFont layout;
+    layout.setFamilies({QStringLiteral("DejaVu Sans")});
+    layout.setPointSizeF(8.25);
+    const QFont big(QStringLiteral("DejaVu Sans"), 20);
+    const QFont bold(QStringLiteral("DejaVu Sans"), 8, QFont::Bold);
+    QWidget window;
+    auto *ours = new Label(&window);
+    auto *stock = new QLabel(&window);
+    stock->setTextFormat(Qt::PlainText);
+    ours->setAutoSize(true);
+    const auto check = [&](const QString &text, const QFont &font, Qt::Alignment alignment) {
+        for (QLabel *label : {static_cast<QLabel *>(ours), stock}) {
+            label->setAlignment(alignment);
+            label->setFont(font);
+        }
+        ours->setCaption(text);
+        stock->setText(text);
+        return ours->size() == stock->sizeHint();
+    };
+    const Qt::Alignment centred = Qt::AlignCenter;
+    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
+    for (int round = 0; round < 2; ++round) {
+        QVERIFY(check(QStringLiteral("Verifier"), layout, centred));
+        QVERIFY(check(QStringLiteral("Verifier"), big, centred));
+        QVERIFY(check(QStringLiteral("Verifier"), bold, centred));
+        QVERIFY(check(QStringLiteral("Verifier\tFin"), layout, right));
+        QVERIFY(check(QStringLiteral("Verifier\tFin"), layout, centred));
+    }
+    for (int number = 0; number < 150; ++number)
+        QVERIFY2(check(QString(number % 40 + 1, QLatin1Char('W')), number % 2 ? big : layout,
+                       centred),
+                 qPrintable(QString::number(number)));
 }
 
 QTEST_MAIN(TestLabel)
