@@ -15,10 +15,26 @@ FacePicture::FacePicture(const FacePalette &palette, QWidget *parent)
 {
     // The kept image covers every pixel of the box.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    m_layers[index(Layer::Image19)] = m_palette.picture(FaceTables::startingHead());
-    m_layers[index(Layer::Image17)] = m_palette.picture(FaceTables::startingEyes());
-    m_layers[index(Layer::Image18)] = m_palette.picture(FaceTables::startingMouth());
-    m_layers[index(Layer::Image16)] = m_palette.picture(FaceTables::startingHead());
+    // Named now, read when first painted or asked for: the window appears before they are needed.
+    m_unread[index(Layer::Image19)] = FaceTables::startingHead();
+    m_unread[index(Layer::Image17)] = FaceTables::startingEyes();
+    m_unread[index(Layer::Image18)] = FaceTables::startingMouth();
+    m_unread[index(Layer::Image16)] = FaceTables::startingHead();
+}
+
+const QImage &FacePicture::layer(Layer layer) const
+{
+    QString &name = m_unread[index(layer)];
+    if (!name.isNull()) {
+        m_layers[index(layer)] = m_palette.picture(name);
+        name = QString();
+    }
+    return m_layers[index(layer)];
+}
+
+QImage FacePicture::picture(Layer layer) const
+{
+    return this->layer(layer);
 }
 
 void FacePicture::setBackColor(OLE_COLOR color)
@@ -29,6 +45,7 @@ void FacePicture::setBackColor(OLE_COLOR color)
 
 void FacePicture::setPicture(Layer layer, const QImage &picture)
 {
+    m_unread[index(layer)] = QString();
     m_layers[index(layer)] = picture;
     changed();
 }
@@ -95,7 +112,7 @@ QImage FacePicture::composed(qreal devicePixelRatio) const
     // Nearest neighbour: every picture pixel becomes a sharp block, whatever the ratio.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     for (const Layer layer : {Layer::Image18, Layer::Image17, Layer::Image19, Layer::Image16}) {
-        const QImage &picture = m_layers[index(layer)];
+        const QImage &picture = this->layer(layer);
         if (!picture.isNull())
             painter.drawImage(place(layer), picture);
     }

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <QString>
 #include <QWidget>
 
 #include <array>
@@ -28,7 +29,7 @@ public:
     OLE_COLOR BackColor() const { return m_backColor; }
     void setBackColor(OLE_COLOR color);
 
-    QImage picture(Layer layer) const { return m_layers[index(layer)]; }
+    QImage picture(Layer layer) const;
     void setPicture(Layer layer, const QImage &picture);
 
     // The reactions to the parts: each looks its text up and, on a match, changes its layer or
@@ -53,10 +54,14 @@ private:
     // Where a layer lies, in logical pixels of this box.
     static QRect place(Layer layer);
     void changed();
+    // The layer's picture, read from the palette if it is still only named.
+    const QImage &layer(Layer layer) const;
 
     const FacePalette &m_palette;
     OLE_COLOR m_backColor;
-    std::array<QImage, 4> m_layers;
+    mutable std::array<QImage, 4> m_layers;
+    // The palette names of layers not read yet.
+    mutable std::array<QString, 4> m_unread;
     QImage m_face;
     bool m_stale = true;
 };
