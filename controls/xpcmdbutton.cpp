@@ -4,7 +4,6 @@
 #include "ControlsAccessibility.h"
 #include "InputMasks.h"
 #include "Label.h"
-#include "MouseNotice.h"
 #include "OleColor.h"
 #include "PointerPosition.h"
 #include "SkinPieces.h"
@@ -35,7 +34,7 @@ const PictureClip &skinCells()
 } // namespace
 
 xpcmdbutton::xpcmdbutton(QWidget *parent)
-    : QWidget(parent), Timer1(this), pc(skinCells()), m_pointer(&PointerPosition::system())
+    : SkinnedControl(parent), Timer1(this), pc(skinCells()), m_pointer(&PointerPosition::system())
 {
     installControlsAccessibility();
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -49,19 +48,8 @@ xpcmdbutton::xpcmdbutton(QWidget *parent)
     Timer1.setInterval(10);
     connect(&Timer1, &QTimer::timeout, this, &xpcmdbutton::Timer1_Timer);
 
-    lbl = new Label(this);
-    lbl->setObjectName(QStringLiteral("lbl"));
-    lbl->setAlignment(Qt::AlignCenter);
-    lbl->setOpaque(false);
-    lbl->setBackColor(OleColor::toQColor(OleColor::WindowBackground));
-    lbl->setForeColor(OleColor::toQColor(OleColor::WindowText));
-    lbl->setAutoSize(true);
-    lbl->setCaption(QStringLiteral("xpcmdbutton"));
+    makeCaption(Qt::AlignCenter, false, QStringLiteral("xpcmdbutton"));
     connect(lbl, &Label::Change, this, &xpcmdbutton::layoutCaption);
-    connect(lbl, &Label::Click, this, &xpcmdbutton::Click);
-    connect(lbl, &Label::MouseDown, this, &xpcmdbutton::buttonDown);
-    connect(lbl, &Label::MouseMove, this, &xpcmdbutton::pointerMoved);
-    connect(lbl, &Label::MouseUp, this, &xpcmdbutton::buttonUp);
 
     resize(Twips::toPixels(1695), Twips::toPixels(885));
     RefreshSkin();
@@ -82,27 +70,6 @@ void xpcmdbutton::setState(int vNewValue)
     StateValue = vNewValue;
     emit PropertyChanged(QStringLiteral("State"));
     RefreshSkin();
-}
-
-QString xpcmdbutton::Caption() const
-{
-    return lbl->Caption();
-}
-
-void xpcmdbutton::setCaption(const QString &vNewCaption)
-{
-    lbl->setCaption(vNewCaption);
-    grabAccessKey();
-    ControlCaption::announceName(*this);
-    emit PropertyChanged(QStringLiteral("Caption"));
-}
-
-void xpcmdbutton::setFont(const FontRef &vNewFont)
-{
-    FontValue = vNewFont;
-    ControlCaption::applyFont(*this, *lbl, FontValue);
-    layoutCaption();
-    emit PropertyChanged(QStringLiteral("Font"));
 }
 
 void xpcmdbutton::InitProperties(const AmbientProperties &ambient)
@@ -314,17 +281,12 @@ void xpcmdbutton::keyReleaseEvent(QKeyEvent *event)
 void xpcmdbutton::mousePressEvent(QMouseEvent *event)
 {
     m_clicks.pressed(*event);
-    MouseNotice(*event).raise(this, &xpcmdbutton::buttonDown);
-}
-
-void xpcmdbutton::mouseMoveEvent(QMouseEvent *event)
-{
-    MouseNotice(*event).raise(this, &xpcmdbutton::pointerMoved);
+    SkinnedControl::mousePressEvent(event);
 }
 
 void xpcmdbutton::mouseReleaseEvent(QMouseEvent *event)
 {
-    MouseNotice(*event).raise(this, &xpcmdbutton::buttonUp);
+    SkinnedControl::mouseReleaseEvent(event);
     if (m_clicks.releaseClicks(*event, rect()))
         emit Click();
 }

@@ -2,26 +2,21 @@
 
 #include "AmbientProperties.h"
 #include "ClickTracker.h"
-#include "FontRef.h"
 #include "PictureClip.h"
 #include "PropertyBag.h"
 #include "RetainedSurface.h"
+#include "SkinnedControl.h"
 
 #include <QTimer>
-#include <QWidget>
 
-class Label;
 class QPainter;
 class PointerPosition;
 
 // The game's push button. It paints its whole surface from one cell of a five-cell skin, shows
 // its caption in a centred transparent label, polls the pointer every 10 ms while it is over the
 // control to tell when it has left, and hands every mouse, key and click notification on to its
-// host as an event of its own.
-//
-// Event arguments are references: a host connected directly (the default on the one thread)
-// may change them, and the button reads `Button` back after `MouseMove` has returned.
-class xpcmdbutton : public QWidget
+// host as an event of its own. It reads `Button` back after `MouseMove` has returned.
+class xpcmdbutton : public SkinnedControl
 {
     Q_OBJECT
 public:
@@ -33,11 +28,6 @@ public:
     void setEnabled(bool New_Enabled);
     int State() const { return StateValue; }
     void setState(int vNewValue);
-    QString Caption() const;
-    void setCaption(const QString &vNewCaption);
-    // The very object last assigned, not a copy.
-    FontRef Font() const { return FontValue; }
-    void setFont(const FontRef &vNewFont);
 
     // A fresh instance placed by a host with nothing stored yet.
     void InitProperties(const AmbientProperties &ambient);
@@ -57,19 +47,17 @@ public:
     RetainedSurface &surface() { return m_surface; }
 
 signals:
-    // The change notice: a stored property changed.
-    void PropertyChanged(const QString &PropertyName);
-
-    void Click();
     void KeyDown(short &KeyCode, short &Shift);
     void KeyPress(short &KeyAscii);
     void KeyUp(short &KeyCode, short &Shift);
     void MouseOut();
-    void MouseDown(short &Button, short &Shift, float &x, float &Y);
-    void MouseMove(short &Button, short &Shift, float &x, float &Y);
-    void MouseUp(short &Button, short &Shift, float &x, float &Y);
 
 protected:
+    void captionAssigned() override { grabAccessKey(); }
+    void fontAssigned() override { layoutCaption(); }
+    void buttonDown(short Button, short Shift, float x, float Y) override;
+    void pointerMoved(short Button, short Shift, float x, float Y) override;
+    void buttonUp(short Button, short Shift, float x, float Y) override;
     bool event(QEvent *event) override;
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -80,7 +68,6 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
@@ -90,19 +77,14 @@ private:
     void drawCell(short cell);
     void drawFocusRect(QPainter &painter) const;
     void layoutCaption();
-    void buttonDown(short Button, short Shift, float x, float Y);
-    void pointerMoved(short Button, short Shift, float x, float Y);
-    void buttonUp(short Button, short Shift, float x, float Y);
     void applyCaptionColour();
     void grabAccessKey();
 
     int StateValue = 0;
-    FontRef FontValue;
     short RestingCell = Normal;
 
     QTimer Timer1;
     PictureClip pc;
-    Label *lbl = nullptr;
 
     RetainedSurface m_surface;
     short m_paintedCell = -1;

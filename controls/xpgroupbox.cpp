@@ -3,7 +3,6 @@
 #include "ControlCaption.h"
 #include "ControlsAccessibility.h"
 #include "Label.h"
-#include "MouseNotice.h"
 #include "SkinPieces.h"
 #include "Twips.h"
 
@@ -23,7 +22,7 @@ constexpr int CaptionLeft = 15;
 
 } // namespace
 
-xpgroupbox::xpgroupbox(QWidget *parent) : QWidget(parent)
+xpgroupbox::xpgroupbox(QWidget *parent) : SkinnedControl(parent)
 {
     installControlsAccessibility();
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -34,20 +33,9 @@ xpgroupbox::xpgroupbox(QWidget *parent) : QWidget(parent)
     img->setPixmap(QPixmap(QStringLiteral(":/art/frame.gif")));
     img->hide();
 
-    lbl = new Label(this);
-    lbl->setObjectName(QStringLiteral("lbl"));
-    lbl->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    lbl->setOpaque(true);
-    lbl->setBackColor(OleColor::toQColor(OleColor::WindowBackground));
-    lbl->setForeColor(OleColor::toQColor(OleColor::WindowText));
-    lbl->setAutoSize(true);
-    lbl->setCaption(QStringLiteral("Label1"));
+    makeCaption(Qt::AlignLeft | Qt::AlignVCenter, true, QStringLiteral("Label1"));
     connect(lbl, &Label::Change, this, &xpgroupbox::PaintFrame);
-    connect(lbl, &Label::Click, this, &xpgroupbox::Click);
     connect(lbl, &Label::DblClick, this, &xpgroupbox::DblClick);
-    connect(lbl, &Label::MouseDown, this, &xpgroupbox::MouseDown);
-    connect(lbl, &Label::MouseMove, this, &xpgroupbox::MouseMove);
-    connect(lbl, &Label::MouseUp, this, &xpgroupbox::MouseUp);
 
     resize(Twips::toPixels(2985), Twips::toPixels(1335));
     PaintFrame();
@@ -60,14 +48,6 @@ void xpgroupbox::setEnabled(bool New_Enabled)
     ControlCaption::showEnabled(*lbl, isEnabled(), EnabledCaption);
 }
 
-void xpgroupbox::setFont(const FontRef &New_Font)
-{
-    FontValue = New_Font;
-    ControlCaption::applyFont(*this, *lbl, FontValue);
-    PaintFrame();
-    emit PropertyChanged(QStringLiteral("Font"));
-}
-
 void xpgroupbox::setBackColor(OLE_COLOR New_BackColor)
 {
     BackColorValue = New_BackColor;
@@ -78,19 +58,6 @@ void xpgroupbox::setBackColor(OLE_COLOR New_BackColor)
     setPalette(p);
     lbl->setBackColor(colour);
     PaintFrame();
-}
-
-QString xpgroupbox::Caption() const
-{
-    return lbl->Caption();
-}
-
-void xpgroupbox::setCaption(const QString &New_Caption)
-{
-    lbl->setCaption(New_Caption);
-    PaintFrame();
-    ControlCaption::announceName(*this);
-    emit PropertyChanged(QStringLiteral("Caption"));
 }
 
 void xpgroupbox::InitProperties(const AmbientProperties &ambient)
@@ -154,19 +121,4 @@ void xpgroupbox::paintEvent(QPaintEvent *)
         PaintFrame();
     QPainter painter(this);
     painter.drawImage(QPoint(0, 0), m_surface.image());
-}
-
-void xpgroupbox::mousePressEvent(QMouseEvent *event)
-{
-    MouseNotice(*event).raise(this, &xpgroupbox::MouseDown);
-}
-
-void xpgroupbox::mouseMoveEvent(QMouseEvent *event)
-{
-    MouseNotice(*event).raise(this, &xpgroupbox::MouseMove);
-}
-
-void xpgroupbox::mouseReleaseEvent(QMouseEvent *event)
-{
-    MouseNotice(*event).raise(this, &xpgroupbox::MouseUp);
 }
