@@ -7,6 +7,8 @@
 #include <QMenuBar>
 #include <QtTest>
 
+#include <memory>
+
 // The main window for a keyboard player and a screen reader: access keys on the menu, whose
 // texts are still read out as they are shown, and a named answer field.
 class TestForm1Access : public QObject
@@ -20,33 +22,25 @@ private slots:
     void answerFieldIsNamed();
 
 private:
-    QMenu *menu() const { return m_form->menuBar()->actions().first()->menu(); }
+    QMenu *menu() const { return m_game->form.menuBar()->actions().first()->menu(); }
 
-    MessageRecorder *m_messages = nullptr;
-    ScriptedRandom *m_random = nullptr;
-    Form1 *m_form = nullptr;
+    std::unique_ptr<ActiveForm1> m_game;
 };
 
 void TestForm1Access::init()
 {
-    m_messages = new MessageRecorder;
-    m_random = new ScriptedRandom;
-    m_form = new Form1(*m_messages, *m_random);
-    m_form->show();
-    QApplication::setActiveWindow(m_form);
-    QVERIFY(QTest::qWaitForWindowActive(m_form));
+    m_game = std::make_unique<ActiveForm1>();
+    QVERIFY(m_game->activate());
 }
 
 void TestForm1Access::cleanup()
 {
-    delete m_form;
-    delete m_random;
-    delete m_messages;
+    m_game.reset();
 }
 
 void TestForm1Access::menuIsReadWithoutItsAccessKeys()
 {
-    QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(m_form->menuBar());
+    QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(m_game->form.menuBar());
     QVERIFY(bar);
     QCOMPARE(bar->childCount(), 1);
     QCOMPARE(bar->child(0)->text(QAccessible::Name), QStringLiteral("Menu"));
@@ -62,13 +56,13 @@ void TestForm1Access::menuIsReadWithoutItsAccessKeys()
 
 void TestForm1Access::altMOpensTheMenu()
 {
-    QLineEdit *field = m_form->answerField();
+    QLineEdit *field = m_game->form.answerField();
     QVERIFY(field->hasFocus());
     QTest::keyClick(field, Qt::Key_M, Qt::AltModifier);
     QTRY_VERIFY(menu()->isVisible());
     // The key opened the menu and typed nothing.
     QCOMPARE(field->text(), QString());
-    QSignalSpy scores(m_form, &Form1::scoresRequested);
+    QSignalSpy scores(&m_game->form, &Form1::scoresRequested);
     QTest::keyClick(menu(), Qt::Key_S);
     QCOMPARE(scores.count(), 1);
     QTRY_VERIFY(!menu()->isVisible());
@@ -76,7 +70,7 @@ void TestForm1Access::altMOpensTheMenu()
 
 void TestForm1Access::answerFieldIsNamed()
 {
-    QAccessibleInterface *field = QAccessible::queryAccessibleInterface(m_form->answerField());
+    QAccessibleInterface *field = QAccessible::queryAccessibleInterface(m_game->form.answerField());
     QVERIFY(field);
     QCOMPARE(field->role(), QAccessible::EditableText);
     QCOMPARE(field->text(QAccessible::Name), QStringLiteral("Réponse"));

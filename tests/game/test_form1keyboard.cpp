@@ -8,6 +8,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <memory>
+
 // What a key or a screen reader's press does to the stacked buttons of the main window: only the
 // button on view, enabled, answers, and a key acts through the window, never as the control's
 // own click.
@@ -22,26 +24,18 @@ private slots:
     void tabReachesTheButtonOnView();
 
 private:
-    MessageRecorder *m_messages = nullptr;
-    ScriptedRandom *m_random = nullptr;
-    Form1 *m_form = nullptr;
+    std::unique_ptr<ActiveForm1> m_game;
 };
 
 void TestForm1Keyboard::init()
 {
-    m_messages = new MessageRecorder;
-    m_random = new ScriptedRandom;
-    m_form = new Form1(*m_messages, *m_random);
-    m_form->show();
-    QApplication::setActiveWindow(m_form);
-    QVERIFY(QTest::qWaitForWindowActive(m_form));
+    m_game = std::make_unique<ActiveForm1>();
+    QVERIFY(m_game->activate());
 }
 
 void TestForm1Keyboard::cleanup()
 {
-    delete m_form;
-    delete m_random;
-    delete m_messages;
+    m_game.reset();
 }
 
 enum class Press { Space, Return, OtherKey, Accessibility };
@@ -84,15 +78,15 @@ void TestForm1Keyboard::pressOnAButton()
     QFETCH(bool, acts);
 
     if (inGame)
-        m_form->button(1)->Click();
-    const int onView = m_form->visibleButton();
+        m_game->form.button(1)->Click();
+    const int onView = m_game->form.visibleButton();
     QCOMPARE(onView, inGame ? 2 : 1);
     // The button the next check would show, hidden under the one on view.
-    xpcmdbutton *button = m_form->button(which == Which::Hidden ? onView + 1 : onView);
+    xpcmdbutton *button = m_game->form.button(which == Which::Hidden ? onView + 1 : onView);
     if (which == Which::Disabled)
         button->setEnabled(false);
-    const auto results = m_form->state().RoundResults;
-    const qsizetype messages = m_messages->texts.size();
+    const auto results = m_game->form.state().RoundResults;
+    const qsizetype messages = m_game->messages.texts.size();
     QSignalSpy clicks(button, &xpcmdbutton::Click);
 
     if (press == Press::Accessibility) {
@@ -113,29 +107,29 @@ void TestForm1Keyboard::pressOnAButton()
     }
 
     if (acts) {
-        QCOMPARE(m_form->visibleButton(), onView + 1);
-        QCOMPARE(m_messages->texts.size(), messages + (inGame ? 1 : 0));
+        QCOMPARE(m_game->form.visibleButton(), onView + 1);
+        QCOMPARE(m_game->messages.texts.size(), messages + (inGame ? 1 : 0));
         if (inGame)
-            QVERIFY(!m_form->state().RoundResults.at(0).isEmpty());
+            QVERIFY(!m_game->form.state().RoundResults.at(0).isEmpty());
     } else {
-        QCOMPARE(m_form->visibleButton(), onView);
-        QCOMPARE(m_messages->texts.size(), messages);
-        QVERIFY(m_form->state().RoundResults == results);
-        QCOMPARE(m_form->clock().isActive(), inGame);
+        QCOMPARE(m_game->form.visibleButton(), onView);
+        QCOMPARE(m_game->messages.texts.size(), messages);
+        QVERIFY(m_game->form.state().RoundResults == results);
+        QCOMPARE(m_game->form.clock().isActive(), inGame);
     }
 }
 
 void TestForm1Keyboard::tabReachesTheButtonOnView()
 {
-    QVERIFY(m_form->answerField()->hasFocus());
-    QTest::keyClick(m_form->answerField(), Qt::Key_Tab);
-    QVERIFY(m_form->button(1)->hasFocus());
-    QTest::keyClick(m_form->button(1), Qt::Key_Space);
+    QVERIFY(m_game->form.answerField()->hasFocus());
+    QTest::keyClick(m_game->form.answerField(), Qt::Key_Tab);
+    QVERIFY(m_game->form.button(1)->hasFocus());
+    QTest::keyClick(m_game->form.button(1), Qt::Key_Space);
     // The game has begun; the focus is back in the answer field and Tab finds "Verifier".
-    QCOMPARE(m_form->visibleButton(), 2);
-    QVERIFY(m_form->answerField()->hasFocus());
-    QTest::keyClick(m_form->answerField(), Qt::Key_Tab);
-    QVERIFY(m_form->button(2)->hasFocus());
+    QCOMPARE(m_game->form.visibleButton(), 2);
+    QVERIFY(m_game->form.answerField()->hasFocus());
+    QTest::keyClick(m_game->form.answerField(), Qt::Key_Tab);
+    QVERIFY(m_game->form.button(2)->hasFocus());
 }
 
 QTEST_MAIN(TestForm1Keyboard)
