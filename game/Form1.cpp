@@ -17,6 +17,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QTimer>
 
 namespace {
 
@@ -38,13 +39,13 @@ Form1::Form1(MessageBox &messages, RandomSource &random, PeriodicTimer::Clock cl
     // A caption, a window icon and a close box; no minimise or maximise button.
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                               | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_messages(messages), m_module(m_smiley, random), m_timer1(std::move(clock))
+      m_messages(messages), m_module(m_smiley, random), m_timer1(std::move(clock)),
+      m_storedFont(layoutFont())
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(applicationTitle());
     setWindowIcon(QIcon(QStringLiteral(":/art/icon.ico")));
-    const QFont storedFont = layoutFont();
-    setFont(FontStandIn::forDrawing(storedFont));
+    setFont(FontStandIn::forDrawing(m_storedFont));
 
     m_timer1.setObjectName(QStringLiteral("Timer1"));
     m_timer1.setInterval(1000);
@@ -52,7 +53,7 @@ Form1::Form1(MessageBox &messages, RandomSource &random, PeriodicTimer::Clock cl
 
     buildMenu();
     buildGuideShortcut();
-    buildControls(storedFont);
+    buildControls();
 
     // The client area keeps its layout size; the menu bar adds to it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -90,7 +91,7 @@ void Form1::buildGuideShortcut()
     addAction(guide);
 }
 
-void Form1::buildControls(const QFont &storedFont)
+void Form1::buildControls()
 {
     auto *client = new QWidget(this);
     client->setFixedSize(Twips::toPixels(1830), Twips::toPixels(2430));
@@ -101,10 +102,10 @@ void Form1::buildControls(const QFont &storedFont)
     m_xpgroupbox1->setGeometry(Twips::rect(120, 0, 1575, 2295));
     // The stored description of the frame, keys spelt as the layout spells them.
     m_xpgroupbox1->ReadProperties(
-        PropertyBag{{QStringLiteral("font"), QVariant::fromValue(storedFont)},
+        PropertyBag{{QStringLiteral("font"), QVariant::fromValue(m_storedFont)},
                     {QStringLiteral("backcolor"), OleColor::ButtonFace},
                     {QStringLiteral("caption"), QStringLiteral("Smiley")}},
-        AmbientProperties{m_xpgroupbox1->objectName(), storedFont});
+        AmbientProperties{m_xpgroupbox1->objectName(), m_storedFont});
 
     m_picture1 = new FacePicture(m_xpgroupbox1);
     m_picture1->setObjectName(QStringLiteral("Picture1"));
@@ -126,23 +127,45 @@ void Form1::buildControls(const QFont &storedFont)
             buttonClick(number);
     });
 
-    for (int number = 1; number <= ButtonCount; ++number) {
-        auto *button = new xpcmdbutton(m_xpgroupbox1);
-        button->setObjectName(QStringLiteral("xpcmdbutton%1").arg(number));
-        button->setGeometry(Twips::rect(240, 1800, 1095, 255));
-        // Each button's stored description holds its caption and font only.
-        button->ReadProperties(
-            PropertyBag{{QStringLiteral("caption"),
-                         number == 1 ? QStringLiteral("Démarrer") : QStringLiteral("Verifier")},
-                        {QStringLiteral("font"), QVariant::fromValue(storedFont)}},
-            AmbientProperties{button->objectName(), storedFont});
-        button->setVisible(number == 1);
-        connect(button, &xpcmdbutton::Click, this, [this, number] { buttonClick(number); });
-        connect(button, &xpcmdbutton::KeyPress, this,
-                [this, number](short &KeyAscii) { buttonKeyPress(number, KeyAscii); });
-        m_buttons[number - 1] = button;
-    }
+    buildButton(1);
     m_text1->setFocus();
+    // Only the start button is on view until a game begins; the ten check buttons under it are
+    // built once the window is up, so that they do not hold back its first appearance.
+    QTimer::singleShot(0, this, &Form1::buildHiddenButtons);
+}
+
+void Form1::buildButton(int number)
+{
+    auto *button = new xpcmdbutton(m_xpgroupbox1);
+    button->setObjectName(QStringLiteral("xpcmdbutton%1").arg(number));
+    button->setGeometry(Twips::rect(240, 1800, 1095, 255));
+    // Each button's stored description holds its caption and font only.
+    button->ReadProperties(
+        PropertyBag{{QStringLiteral("caption"),
+                     number == 1 ? QStringLiteral("Démarrer") : QStringLiteral("Verifier")},
+                    {QStringLiteral("font"), QVariant::fromValue(m_storedFont)}},
+        AmbientProperties{button->objectName(), m_storedFont});
+    button->setVisible(number == 1);
+    connect(button, &xpcmdbutton::Click, this, [this, number] { buttonClick(number); });
+    connect(button, &xpcmdbutton::KeyPress, this,
+            [this, number](short &KeyAscii) { buttonKeyPress(number, KeyAscii); });
+    m_buttons[number - 1] = button;
+}
+
+// In the order of their numbers, after the start button, as the focus chain and the stacking
+// have them.
+void Form1::buildHiddenButtons()
+{
+    for (int number = 2; number <= ButtonCount; ++number)
+        if (!m_buttons[number - 1])
+            buildButton(number);
+}
+
+xpcmdbutton *Form1::button(int number)
+{
+    if (!m_buttons.at(number - 1))
+        buildHiddenButtons();
+    return m_buttons.at(number - 1);
 }
 
 void Form1::load()
@@ -152,8 +175,9 @@ void Form1::load()
 
 int Form1::visibleButton() const
 {
+    // A button not built yet is hidden.
     for (int number = 1; number <= ButtonCount; ++number)
-        if (!button(number)->isHidden())
+        if (m_buttons.at(number - 1) && !m_buttons.at(number - 1)->isHidden())
             return number;
     return 0;
 }

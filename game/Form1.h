@@ -34,8 +34,9 @@ public:
     GameState &state() { return m_state; }
     Smiley &smiley() { return m_smiley; }
     Module1 &module() { return m_module; }
-    // 1 to 11, as the buttons are named.
-    xpcmdbutton *button(int number) const { return m_buttons.at(number - 1); }
+    // 1 to 11, as the buttons are named. Asking for a hidden one builds it if the window has not
+    // yet got round to it.
+    xpcmdbutton *button(int number);
     int visibleButton() const;
     QLineEdit *answerField() const { return m_text1; }
     FacePicture *picture() const { return m_picture1; }
@@ -57,7 +58,9 @@ protected:
 private:
     void buildMenu();
     void buildGuideShortcut();
-    void buildControls(const QFont &storedFont);
+    void buildControls();
+    void buildButton(int number);
+    void buildHiddenButtons();
     void buttonClick(int number);
     void buttonKeyPress(int number, short KeyAscii);
     void startGame();
@@ -71,6 +74,8 @@ private:
     Module1 m_module;
     GameState m_state;
     PeriodicTimer m_timer1;
+    // The layout's font, as the controls' stored descriptions hold it.
+    const QFont m_storedFont;
 
     xpgroupbox *m_xpgroupbox1 = nullptr;
     FacePicture *m_picture1 = nullptr;

@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QCursor>
+#include <QLineEdit>
 #include <QTimer>
 #include <QtTest>
 
@@ -47,6 +48,7 @@ private slots:
     void cleanup();
     void buttonsAsLaidOut();
     void frameAsLaidOut();
+    void checkButtonsStackInOrderOnceTheWindowIsUp();
     void clickOnTheSkinnedButtonPlaysTheRound();
     void pictureIsAnImageThatKeepsTheAnswer();
     void idleWindowRunsNoTimer();
@@ -82,6 +84,32 @@ void TestForm1Controls::buttonsAsLaidOut()
         QCOMPARE(button->geometry(), QRect(16, 120, 73, 17));
         QCOMPARE(button->paintedCell(), short(xpcmdbutton::Normal));
     }
+}
+
+// The check buttons come after the start button, in the order of their numbers, in the stacking
+// and in the focus chain after the answer field, without anyone asking for them.
+void TestForm1Controls::checkButtonsStackInOrderOnceTheWindowIsUp()
+{
+    QStringList stacked;
+    for (const QObject *child : m_form->groupBox()->children())
+        if (qobject_cast<const xpcmdbutton *>(child))
+            stacked << child->objectName() + (static_cast<const QWidget *>(child)->isHidden()
+                                                  ? QStringLiteral(" hidden")
+                                                  : QString());
+    QStringList expected{QStringLiteral("xpcmdbutton1")};
+    for (int n = 2; n <= Form1::ButtonCount; ++n)
+        expected << QStringLiteral("xpcmdbutton%1 hidden").arg(n);
+    QCOMPARE(stacked, expected);
+
+    QStringList chain;
+    QWidget *widget = m_form->answerField();
+    while (chain.size() < Form1::ButtonCount && (widget = widget->nextInFocusChain())
+           && widget != m_form->answerField())
+        if (qobject_cast<xpcmdbutton *>(widget))
+            chain << widget->objectName();
+    for (QString &name : expected)
+        name.remove(QStringLiteral(" hidden"));
+    QCOMPARE(chain, expected);
 }
 
 void TestForm1Controls::frameAsLaidOut()
