@@ -5,6 +5,8 @@
 #include "MouseNotice.h"
 #include "OleColor.h"
 
+#include <QPainter>
+
 SkinnedControl::SkinnedControl(QWidget *parent) : QWidget(parent) {}
 
 void SkinnedControl::makeCaption(Qt::Alignment alignment, bool opaque, const QString &initial)
@@ -21,6 +23,15 @@ void SkinnedControl::makeCaption(Qt::Alignment alignment, bool opaque, const QSt
     connect(lbl, &Label::MouseDown, this, &SkinnedControl::buttonDown);
     connect(lbl, &Label::MouseMove, this, &SkinnedControl::pointerMoved);
     connect(lbl, &Label::MouseUp, this, &SkinnedControl::buttonUp);
+}
+
+void SkinnedControl::setEnabled(bool New_Enabled)
+{
+    m_writingEnabled = true;
+    QWidget::setEnabled(New_Enabled);
+    m_writingEnabled = false;
+    emit PropertyChanged(QStringLiteral("Enabled"));
+    enabledAssigned();
 }
 
 QString SkinnedControl::Caption() const
@@ -57,6 +68,15 @@ void SkinnedControl::pointerMoved(short Button, short Shift, float x, float Y)
 void SkinnedControl::buttonUp(short Button, short Shift, float x, float Y)
 {
     emit MouseUp(Button, Shift, x, Y);
+}
+
+void SkinnedControl::paintEvent(QPaintEvent *)
+{
+    if (!m_surface.matches(size(), devicePixelRatioF()))
+        redrawSurface();
+    QPainter painter(this);
+    painter.drawImage(QPoint(0, 0), m_surface.image());
+    paintOverSurface(painter);
 }
 
 void SkinnedControl::mousePressEvent(QMouseEvent *event)

@@ -55,12 +55,8 @@ xpcmdbutton::xpcmdbutton(QWidget *parent)
     RefreshSkin();
 }
 
-void xpcmdbutton::setEnabled(bool New_Enabled)
+void xpcmdbutton::enabledAssigned()
 {
-    m_writingEnabled = true;
-    QWidget::setEnabled(New_Enabled);
-    m_writingEnabled = false;
-    emit PropertyChanged(QStringLiteral("Enabled"));
     RefreshSkin();
     applyCaptionColour();
 }
@@ -196,7 +192,7 @@ void xpcmdbutton::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
     // The enabled flag can also change from outside the property, through a disabled parent.
-    if (event->type() == QEvent::EnabledChange && !m_writingEnabled) {
+    if (event->type() == QEvent::EnabledChange && !writingEnabled()) {
         RefreshSkin();
         applyCaptionColour();
     }
@@ -214,13 +210,8 @@ void xpcmdbutton::resizeEvent(QResizeEvent *event)
     layoutCaption();
 }
 
-void xpcmdbutton::paintEvent(QPaintEvent *)
+void xpcmdbutton::paintOverSurface(QPainter &painter)
 {
-    // Moved to a screen with another pixel ratio: the same look, drawn anew for it.
-    if (!m_surface.matches(size(), devicePixelRatioF()))
-        drawCell(m_paintedCell >= 0 ? m_paintedCell : RestingCell);
-    QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), m_surface.image());
     if (hasFocus())
         drawFocusRect(painter);
 }

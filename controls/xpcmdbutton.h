@@ -1,10 +1,7 @@
 #pragma once
 
-#include "AmbientProperties.h"
 #include "ClickTracker.h"
 #include "PictureClip.h"
-#include "PropertyBag.h"
-#include "RetainedSurface.h"
 #include "SkinnedControl.h"
 
 #include <QTimer>
@@ -24,15 +21,12 @@ public:
 
     explicit xpcmdbutton(QWidget *parent = nullptr);
 
-    bool Enabled() const { return isEnabled(); }
-    void setEnabled(bool New_Enabled);
     int State() const { return StateValue; }
     void setState(int vNewValue);
 
-    // A fresh instance placed by a host with nothing stored yet.
-    void InitProperties(const AmbientProperties &ambient);
-    void ReadProperties(const PropertyBag &bag, const AmbientProperties &ambient);
-    void WriteProperties(PropertyBag &bag, const AmbientProperties &ambient) const;
+    void InitProperties(const AmbientProperties &ambient) override;
+    void ReadProperties(const PropertyBag &bag, const AmbientProperties &ambient) override;
+    void WriteProperties(PropertyBag &bag, const AmbientProperties &ambient) const override;
 
     // The pointer that the leave test reads; the real one unless a test scripts another.
     void setPointer(const PointerPosition *pointer);
@@ -44,7 +38,6 @@ public:
     // Where the dotted focus rectangle runs while the control has the keyboard focus.
     QRect focusRect() const;
     PictureClip &skinSheet() { return pc; }
-    RetainedSurface &surface() { return m_surface; }
 
 signals:
     void KeyDown(short &KeyCode, short &Shift);
@@ -53,6 +46,7 @@ signals:
     void MouseOut();
 
 protected:
+    void enabledAssigned() override;
     void captionAssigned() override { grabAccessKey(); }
     void fontAssigned() override { layoutCaption(); }
     void buttonDown(short Button, short Shift, float x, float Y) override;
@@ -62,7 +56,9 @@ protected:
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
+    // Moved to a screen with another pixel ratio: the same look, drawn anew for it.
+    void redrawSurface() override { drawCell(m_paintedCell >= 0 ? m_paintedCell : RestingCell); }
+    void paintOverSurface(QPainter &painter) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -86,10 +82,8 @@ private:
     QTimer Timer1;
     PictureClip pc;
 
-    RetainedSurface m_surface;
     short m_paintedCell = -1;
     const PointerPosition *m_pointer;
-    bool m_writingEnabled = false;
     ClickTracker m_clicks;
     int m_accessKey = 0;
 };

@@ -6,8 +6,6 @@
 #include "SkinPieces.h"
 #include "Twips.h"
 
-#include <QPainter>
-
 namespace {
 
 constexpr OLE_COLOR EnabledCaption = 0x00D54600;
@@ -41,10 +39,8 @@ xpgroupbox::xpgroupbox(QWidget *parent) : SkinnedControl(parent)
     PaintFrame();
 }
 
-void xpgroupbox::setEnabled(bool New_Enabled)
+void xpgroupbox::enabledAssigned()
 {
-    QWidget::setEnabled(New_Enabled);
-    emit PropertyChanged(QStringLiteral("Enabled"));
     ControlCaption::showEnabled(*lbl, isEnabled(), EnabledCaption);
 }
 
@@ -113,12 +109,4 @@ void xpgroupbox::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     PaintFrame();
-}
-
-void xpgroupbox::paintEvent(QPaintEvent *)
-{
-    if (!m_surface.matches(size(), devicePixelRatioF()))
-        PaintFrame();
-    QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), m_surface.image());
 }

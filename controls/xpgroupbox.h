@@ -1,9 +1,6 @@
 #pragma once
 
-#include "AmbientProperties.h"
 #include "OleColor.h"
-#include "PropertyBag.h"
-#include "RetainedSurface.h"
 #include "SkinnedControl.h"
 
 class QLabel;
@@ -17,27 +14,25 @@ class xpgroupbox : public SkinnedControl
 public:
     explicit xpgroupbox(QWidget *parent = nullptr);
 
-    bool Enabled() const { return isEnabled(); }
-    void setEnabled(bool New_Enabled);
     OLE_COLOR BackColor() const { return BackColorValue; }
     void setBackColor(OLE_COLOR New_BackColor);
 
-    void InitProperties(const AmbientProperties &ambient);
-    void ReadProperties(const PropertyBag &bag, const AmbientProperties &ambient);
-    void WriteProperties(PropertyBag &bag, const AmbientProperties &ambient) const;
+    void InitProperties(const AmbientProperties &ambient) override;
+    void ReadProperties(const PropertyBag &bag, const AmbientProperties &ambient) override;
+    void WriteProperties(PropertyBag &bag, const AmbientProperties &ambient) const override;
 
     // The caption label and the picture holder, as against the controls a host placed inside.
     bool isOwnPart(const QWidget *widget) const;
-    RetainedSurface &surface() { return m_surface; }
 
 signals:
     void DblClick();
 
 protected:
+    void enabledAssigned() override;
     void captionAssigned() override { PaintFrame(); }
     void fontAssigned() override { PaintFrame(); }
+    void redrawSurface() override { PaintFrame(); }
     void resizeEvent(QResizeEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
 
 private:
     void PaintFrame();
@@ -45,6 +40,4 @@ private:
     OLE_COLOR BackColorValue = 0x0000FFFF;
 
     QLabel *img = nullptr;
-
-    RetainedSurface m_surface;
 };
