@@ -5,7 +5,7 @@
 #include <QKeySequence>
 
 AccessibleCmdButton::AccessibleCmdButton(xpcmdbutton *button)
-    : QAccessibleWidget(button, QAccessible::Button)
+    : AccessibleSkinnedControl(button, QAccessible::Button)
 {
 }
 
@@ -16,15 +16,16 @@ xpcmdbutton *AccessibleCmdButton::button() const
 
 QString AccessibleCmdButton::text(QAccessible::Text t) const
 {
-    if (t == QAccessible::Name) {
-        const QString name = widget()->accessibleName();
-        return name.isEmpty() ? QString(button()->Caption()).remove(QLatin1Char('&')) : name;
-    }
     if (t == QAccessible::Accelerator) {
         const QKeySequence key = QKeySequence::mnemonic(button()->Caption());
         return key.toString(QKeySequence::NativeText);
     }
-    return QAccessibleWidget::text(t);
+    return AccessibleSkinnedControl::text(t);
+}
+
+QString AccessibleCmdButton::captionName() const
+{
+    return QString(button()->Caption()).remove(QLatin1Char('&'));
 }
 
 QAccessible::State AccessibleCmdButton::state() const

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QAccessibleWidget>
+#include "AccessibleSkinnedControl.h"
 
 class xpcmdbutton;
 
-// The skinned button as a push button: named by its caption, pressed through the press action.
+// The skinned button as a push button, pressed through the press action.
 // Its caption label is part of the button, not a child of its own.
-class AccessibleCmdButton : public QAccessibleWidget
+class AccessibleCmdButton : public AccessibleSkinnedControl
 {
 public:
     explicit AccessibleCmdButton(xpcmdbutton *button);
@@ -19,6 +19,10 @@ public:
     QStringList actionNames() const override;
     void doAction(const QString &actionName) override;
     QStringList keyBindingsForAction(const QString &actionName) const override;
+
+protected:
+    // The caption without the marker of its access key.
+    QString captionName() const override;
 
 private:
     xpcmdbutton *button() const;

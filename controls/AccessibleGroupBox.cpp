@@ -3,17 +3,8 @@
 #include "xpgroupbox.h"
 
 AccessibleGroupBox::AccessibleGroupBox(xpgroupbox *groupBox)
-    : QAccessibleWidget(groupBox, QAccessible::Grouping)
+    : AccessibleSkinnedControl(groupBox, QAccessible::Grouping)
 {
-}
-
-QString AccessibleGroupBox::text(QAccessible::Text t) const
-{
-    if (t == QAccessible::Name) {
-        const QString name = widget()->accessibleName();
-        return name.isEmpty() ? static_cast<xpgroupbox *>(widget())->Caption() : name;
-    }
-    return QAccessibleWidget::text(t);
 }
 
 QList<QWidget *> AccessibleGroupBox::placedControls() const

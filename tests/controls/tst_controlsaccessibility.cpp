@@ -1,3 +1,4 @@
+#include "SkinnedControl.h"
 #include "xpcmdbutton.h"
 #include "xpgroupbox.h"
 
@@ -18,6 +19,8 @@ private slots:
     void pressActionRaisesClick();
     void hiddenButtonsAreNotShown();
     void groupBoxIsAGroupingNamedByItsCaption();
+    void nameComesFromTheCaptionUnlessGiven_data();
+    void nameComesFromTheCaptionUnlessGiven();
 
 private:
     QWidget *m_window = nullptr;
@@ -110,3 +113,32 @@ void TestControlsAccessibility::groupBoxIsAGroupingNamedByItsCaption()
 
 QTEST_MAIN(TestControlsAccessibility)
 #include "tst_controlsaccessibility.moc"
+
+void TestControlsAccessibility::nameComesFromTheCaptionUnlessGiven_data()
+{
+    QTest::addColumn<bool>("button");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("given");
+    QTest::addColumn<QString>("name");
+
+    // The button's ampersand marks its access key; the frame draws its caption as it stands.
+    QTest::newRow("button, access key") << true << "&Démarrer" << "" << "Démarrer";
+    QTest::newRow("frame, ampersand") << false << "Nez & yeux" << "" << "Nez & yeux";
+    QTest::newRow("button, name given") << true << "&Démarrer" << "Commencer" << "Commencer";
+    QTest::newRow("frame, name given") << false << "Smiley" << "Visage" << "Visage";
+}
+
+void TestControlsAccessibility::nameComesFromTheCaptionUnlessGiven()
+{
+    QFETCH(bool, button);
+    QFETCH(QString, caption);
+    QFETCH(QString, given);
+    QFETCH(QString, name);
+
+    SkinnedControl *control = button ? static_cast<SkinnedControl *>(m_first) : m_box;
+    control->setCaption(caption);
+    control->setAccessibleName(given);
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(control);
+    QVERIFY(face);
+    QCOMPARE(face->text(QAccessible::Name), name);
+}
