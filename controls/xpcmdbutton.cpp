@@ -235,7 +235,8 @@ void xpcmdbutton::drawFocusRect(QPainter &painter) const
 
 QRect xpcmdbutton::focusRect() const
 {
-    return rect().adjusted(3, 3, -3, -3);
+    // Inside the skin's border, on the face, as a classic button draws it.
+    return rect().adjusted(SkinEdge, SkinEdge, -SkinEdge, -SkinEdge);
 }
 
 void xpcmdbutton::focusInEvent(QFocusEvent *event)
