@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The README's two commands are `make run` and `make test`; the rest serve maintainers.
 JOBS ?= $(shell nproc)
 

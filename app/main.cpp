@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The composition root: builds the platform services and the main window, and hands them to the
 // wiring that connects the window's notifications to the parts that answer them.
 #include "Form1.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs every registered benchmark and prints one table of their ratios.
 set -uo pipefail
 list=$1

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "AccessibleSkinnedControl.h"
 
 #include "SkinnedControl.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the window icon as a PNG for the desktop's icon theme, scaled by whole pixels (nearest
 // neighbour) so the pixel art stays crisp at every size.
 //   scale_icon <size> <output.png>

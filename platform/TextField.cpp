@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "TextField.h"
 
 TextField::TextField(const QString &name, QObject *parent) : QObject(parent)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages of tools/packages.txt that are missing. As root it installs them with
 # apt-get (refreshing the package lists only when a package is not known yet); as anyone else it
 # prints the one command that would do it and fails, because we never call sudo on a player's behalf.

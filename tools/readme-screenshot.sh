@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the README's screenshot from the real program: the game window at twice its size, during a
 # game, with the right answer for the face on view typed in. The face reader names that answer, and
 # the rest of the game proves it: the first answer alone is right, so the game must keep a record

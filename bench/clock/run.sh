@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the clock probe on a private X server with openbox, as the game runs.
 #   run.sh <tick_probe>
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How far from its whole second each tick of Timer1 lands after "Démarrer", on the real main
 // window in a real event loop, against the clock the game had before: Qt's default repeating
 // timer of 1000 ms, started at the same moment in the same loop.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The time the closing animation takes on a real X server, against a reference measured in the
 // same run: a bare window of the same outer size taken through the same number of plain steps,
 // each one processing the pending events and resizing the window by one pixel.

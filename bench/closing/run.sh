@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the closing benchmark on a private X server with openbox, whose frame and answers to every
 # resize are part of what the animation costs.
 #   run.sh <bench_closing> [runs]

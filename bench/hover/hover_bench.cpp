@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cost of the skinned button's hover against a stock push button of the same size, measured
 // side by side in one run:
 //   - one pointer move over the skinned button, which repaints all nine pieces of its skin and

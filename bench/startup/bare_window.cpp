@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reference for the start-up benchmark: a bare Qt window of the game window's size, with the
 // same menu and nothing else.
 #include <QApplication>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Instructions the game spends from exec to its mapped window, against a bare Qt window of the same
 # size and menu, counted by callgrind on one private X server. A count does not move with the load
 # of the machine, so one run of each is enough.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts a program on the X display, waits for its first top-level window to be mapped (an X
 // MapNotify event, not a poll), then ends it and reports the launch-to-map time and the peak
 // resident memory of the process.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Launch-to-map time and peak memory of the game against a bare Qt window of the same size and
 # menu, interleaved on one private X server, as ratios of medians.
 #   run.sh <launch_probe> <mirthwick> <bare_window> [runs]

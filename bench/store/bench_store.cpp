@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The time a record write takes when it finds the lock of a writer that was killed holding it,
 // against a write that finds no lock, in the same folder and the same run. Both wait for the
 // disk twice (the file, then the folder), so the ratio shows what the dead writer's lock costs.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `make bench >file 2>&1` must keep every line: each benchmark's own output and the closing table.
 # Two stand-in benchmarks write a detail line and a ratio line each; one more fails.
 set -euo pipefail

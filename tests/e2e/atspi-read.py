@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Reads the running game as a screen reader does, over AT-SPI.
 #   atspi-read.py box           the text of the message box on view
 #   atspi-read.py field NAME    the text of the text field named NAME

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The accessibility bus for the end-to-end tests: a session bus of our own and the AT-SPI bus on
 # it, so a test can read the program as a screen reader does. Source it after x11.sh and call
 # atspi_start before game_start.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The close box, asked politely through the window manager, in the middle of a game with the
 # scores window open. While the window shrinks, the close box is asked again, Alt+F4 is pressed
 # and Ctrl+Q too: none of them starts a second animation or takes the window away early, and the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What the closing tests share: a game in progress with a stored record, the scores window, a
 # watcher that freezes the program in the middle of its closing animation for a screenshot, and
 # the wait for the end of the process. Source it after x11.sh.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Ctrl+Q in the middle of a game with the scores window open, left to run at its own speed: the
 # window shrinks away step by step and the program ends with status 0, leaving the record alone.
 source "$(dirname "$0")/x11.sh"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Ctrl+Q in the first round of a game on a store without a record, then Return after Return while
 # the window shrinks, as a player who goes on playing: the keys no longer reach the leaving
 # window, so no round is graded, no verdict box comes up and no record is written, and the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # "Fermer" from the menu, in the middle of a game with the scores window open: the window shrinks
 # (caught on a screenshot) and the program ends with status 0, leaving the stored record alone.
 # The player presses Return while it shrinks and a clock tick falls due: the key no longer reaches

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The skinned button and frame on a real X server: the "Smiley" frame with its caption gap, and
 # the start button at rest, under the pointer, pressed, and at rest again once the pointer has
 # left. Pixels are read from screenshots, which stay in the build folder.

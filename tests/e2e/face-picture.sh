@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The face on a real screen: the plain yellow smile before the start, a drawn face after
 # "Démarrer" (a black outline and a face colour, not a blank box), the white strip right of the
 # face, and a new face after the checks.

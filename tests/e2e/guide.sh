@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # F1 on the real program: "Comment jouer" opens whole on a 1366 x 768 screen (at the pixel ratio
 # GUIDE_SCALE asks for), shows its faces, stays one window, comes back from minimised and closes
 # on Escape.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Whole games with the keyboard alone, as a player who knows every face: Tab to the button,
 # Space or Return to press it, Return to dismiss each box. Each face is read from a screenshot by
 # the face reader and its answer typed; each verdict and the tally are read as a screen reader

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # One whole game of the real program under valgrind's memcheck, closed with "Fermer": no block
 # that the game's own code allocated may be definitely lost.
 source "$(dirname "$0")/x11.sh"

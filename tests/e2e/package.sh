@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from this build tree, checks its files and run-time dependencies,
 # unpacks it into an empty root and starts the program there from its desktop entry's Exec line
 # on a real X server.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A settings store that cannot be written, with the real program: a folder stands where the
 # settings file goes (a way that stops root too). After the tally a box says that the record was
 # not saved, once; the game goes on, and nothing is written in the folder's place.

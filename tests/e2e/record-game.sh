@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The best record with the real program: a finished game leaves it in the settings file on disk, a
 # SIGKILL right after the tally leaves the file whole, "Scores" twice shows one scores window that
 # keeps its sentence while open and reads the record again once closed and opened anew.

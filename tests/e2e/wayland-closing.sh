@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Closing under Wayland, in the middle of a game with the scores window open, one way per run:
 # "menu" (Menu > Fermer), "ctrlq" (Ctrl+Q) or "compositor" (the compositor's close request, as
 # its close binding sends it). The window shrinks away (caught on a screenshot while the program

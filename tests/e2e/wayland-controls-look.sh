@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The button under Wayland, where the program learns where the pointer is only from the pointer
 # events of its own windows: at rest, under the pointer, pressed, at rest after the click, at rest
 # again when the pointer moves off the button within the window, and when it leaves the button

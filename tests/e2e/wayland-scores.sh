@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The scores window under Wayland: "Scores" twice, by mouse and then by keyboard, shows one
 # window, of its fixed size, placed by the compositor; the compositor's close request closes it
 # and leaves the game running; opened anew, it reads the record as it now stands.

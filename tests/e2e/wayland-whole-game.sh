@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program as a native Wayland client under a headless compositor: its window at its
 # size, placed by the compositor; then a whole game, started with the mouse, five rounds checked
 # with the mouse and five with the keyboard, all wrong, every verdict box and the tally box

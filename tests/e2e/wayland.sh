@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared harness for the end-to-end tests under Wayland: a private headless sway, the real program
 # on it as a native Wayland client, and small helpers to drive it as a player would. Source it;
 # call wayland_start first.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A whole game with the real program: start with the mouse, answer five rounds with the mouse and
 # five with the keyboard, all wrong, dismiss every real message box with the keyboard, and see the
 # tally box come up after the tenth.

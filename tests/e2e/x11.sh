@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared harness for the end-to-end tests: a private X server with a window manager, the real
 # program on it, and small helpers to drive it as a player would. Source it; call x11_start first.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The closing of the real main window, through its real outer size and the real end of the
 // process. The process does end, so each case runs in a child copy of this program, which reports
 // what it saw on its standard output just before it ends.

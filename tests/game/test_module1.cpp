@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Fixtures.h"
 #include "Module1.h"
 #include "Smiley.h"

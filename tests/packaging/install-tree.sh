@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake --install into a scratch prefix: the program in games/ with the desktop entry starting it
 # there, the metainfo, the manual pages and the Debian documents, and the icon at every theme size,
 # each icon made of whole pixels of the 32-pixel one.

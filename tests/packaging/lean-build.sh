@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The release build, as `make run` and a distribution configure it, holds the game alone: no test or
 # benchmark target, and nothing of the tests, the benchmarks or the review tools among the files
 # the game is built from (only the picture compiler, which the build runs).

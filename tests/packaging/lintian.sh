@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from this build tree and runs lintian over it, as a distribution would
 # before taking it: any error or warning fails (the notes at info level are printed, not counted).
 #   lintian.sh <build folder>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A copy of the game at the end of its games, for the tests to race against another one: for
 // each score read from a line of its input it loads the record, as a window does when it opens,
 // finishes a game with that score, and answers "done" (or "message" if the game told the player

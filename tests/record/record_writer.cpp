@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Another process writing the best record, for the tests to kill at any moment. "loop FIRST"
 // writes the pair (n, n) for n = FIRST, FIRST + 1, ... and says "written" after the first one;
 // "once" writes one pair and is killed by itself as soon as the write returns, running no

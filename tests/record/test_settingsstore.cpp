@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "RecordFixtures.h"
 #include "SettingsStore.h"
 

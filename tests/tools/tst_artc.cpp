@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "artparser.h"
 
 #include <QFile>
@@ -96,7 +97,7 @@ void TestArtc::failsWithFileAndLine_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("short grid line")
         << fixture("shortline.art") << "shortline.gif"
-        << fixture("shortline.art") + ":11: error: grid line 3 has 3 characters";
+        << fixture("shortline.art") + ":12: error: grid line 3 has 3 characters";
     QTest::newRow("output named for another format")
         << fixture("badge.art") << "badge.gif" << "ends in .ico";
     QTest::newRow("missing source")

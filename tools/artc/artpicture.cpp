@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "artpicture.h"
 
 const ArtPicture::LegendEntry &ArtPicture::entryAt(int x, int y) const

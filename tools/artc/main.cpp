@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // artc: compiles one picture source into the file the game carries.
 //   artc <source.art> <output>
 // The output's extension must match the source's format, so a stale build rule cannot embed a

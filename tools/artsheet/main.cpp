@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // artsheet: renders every picture embedded in mirthwick_art into one PNG for review, captioned
 // with the name, key and description of its source.
 //   artsheet <art folder> <output.png>

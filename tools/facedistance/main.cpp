@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // facedistance: composes the face of every answer the draws can yield, through the face picture
 // itself, and prints the pairs of different answers whose faces are closest, by what differs.
 //   facedistance [--check]

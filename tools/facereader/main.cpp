@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // facereader: tells which answer a face on a screenshot stands for. It composes every face the
 // game can draw, with the game's own face picture and pictures, and matches them pixel for pixel.
 //   facereader SHOT.png [--at X,Y] [--scale N]   prints the answer; with several answers that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // facesheet: composes real face pictures offscreen, as the game shows them, and lays them out in
 // one PNG for review: a face per nose, a face per colour, and the faces where layers meet.
 //   facesheet <art folder> <output.png>
