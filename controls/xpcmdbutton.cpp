@@ -218,20 +218,28 @@ void xpcmdbutton::paintOverSurface(QPainter &painter)
 }
 
 // The dotted rectangle of a classic button, just inside the skin's outline. It lies over the
-// surface and is never painted into it, so the skin stays what its own rules made it.
-void xpcmdbutton::drawFocusRect(QPainter &painter) const
+// surface and is never painted into it, so the skin stays what its own rules made it. The dots are
+// set out once for the button's size and laid over each painting in one blit: a button keeps
+// the focus while the pointer hovers over it, and every hover move repaints it.
+void xpcmdbutton::drawFocusRect(QPainter &painter)
 {
     const QRect inside = focusRect();
     if (inside.width() < 1 || inside.height() < 1)
         return;
-    for (int x = inside.left(); x <= inside.right(); ++x)
-        for (const int y : {inside.top(), inside.bottom()})
-            if ((x + y) % 2 == 0)
-                painter.fillRect(x, y, 1, 1, Qt::black);
-    for (int y = inside.top() + 1; y < inside.bottom(); ++y)
-        for (const int x : {inside.left(), inside.right()})
-            if ((x + y) % 2 == 0)
-                painter.fillRect(x, y, 1, 1, Qt::black);
+    if (m_focusDots.size() != size()) {
+        m_focusDots = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+        m_focusDots.fill(Qt::transparent);
+        const QRgb dot = qRgba(0, 0, 0, 255);
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            for (const int y : {inside.top(), inside.bottom()})
+                if ((x + y) % 2 == 0)
+                    m_focusDots.setPixel(x, y, dot);
+        for (int y = inside.top() + 1; y < inside.bottom(); ++y)
+            for (const int x : {inside.left(), inside.right()})
+                if ((x + y) % 2 == 0)
+                    m_focusDots.setPixel(x, y, dot);
+    }
+    painter.drawImage(QPoint(0, 0), m_focusDots);
 }
 
 QRect xpcmdbutton::focusRect() const

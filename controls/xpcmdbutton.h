@@ -72,7 +72,7 @@ private:
     void RefreshSkin();
     void PaintSkin(short cell);
     void drawCell(short cell);
-    void drawFocusRect(QPainter &painter) const;
+    void drawFocusRect(QPainter &painter);
     void layoutCaption();
     void applyCaptionColour();
     void grabAccessKey();
@@ -87,4 +87,6 @@ private:
     const PointerPosition *m_pointer;
     ClickTracker m_clicks;
     int m_accessKey = 0;
+    // The focus rectangle's dots, for the size they were set out for.
+    QImage m_focusDots;
 };
