@@ -9,17 +9,7 @@
 # the first is the ratio's.
 set -euo pipefail
 game=$1 bare=$2
-tmp=$(mktemp -d)
-exec {fd}> >(cat >"$tmp/display")
-Xvfb -displayfd "$fd" -screen 0 1024x768x24 -noreset -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-exec {fd}>&-
-trap 'kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null; rm -rf "$tmp"' EXIT
-for ((i = 0; i < 200; i++)); do [[ -s "$tmp/display" ]] && break; sleep 0.05; done
-export DISPLAY=:$(head -n1 "$tmp/display")
-export HOME=$tmp/home XDG_CONFIG_HOME=$tmp/home/.config XDG_RUNTIME_DIR=$tmp/run
-mkdir -p "$XDG_CONFIG_HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
-unset QT_QPA_PLATFORM
+source "$(dirname "$0")/private-x.sh"
 # The pointer away from where the window opens: no hover, no focus, no blinking caret after the
 # first paint.
 xdotool mousemove 0 0

@@ -5,17 +5,7 @@
 #   run.sh <launch_probe> <mirthwick> <bare_window> [runs]
 set -euo pipefail
 probe=$1 game=$2 bare=$3 runs=${4:-15}
-tmp=$(mktemp -d)
-exec {fd}> >(cat >"$tmp/display")
-Xvfb -displayfd "$fd" -screen 0 1024x768x24 -noreset -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-exec {fd}>&-
-trap 'kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null; rm -rf "$tmp"' EXIT
-for ((i = 0; i < 200; i++)); do [[ -s "$tmp/display" ]] && break; sleep 0.05; done
-export DISPLAY=:$(head -n1 "$tmp/display")
-export HOME=$tmp/home XDG_CONFIG_HOME=$tmp/home/.config XDG_RUNTIME_DIR=$tmp/run
-mkdir -p "$XDG_CONFIG_HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
-unset QT_QPA_PLATFORM
+source "$(dirname "$0")/private-x.sh"
 
 # One warm-up each, so that neither pays for a cold file cache alone.
 "$probe" "$game" >/dev/null

@@ -7,6 +7,7 @@
 # client that talks to them run as "nobody", in a session folder of their own. The program is
 # copied there, so that it can be run whatever the permissions of the build tree.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/waiting.sh"
 
 WL_PIDS=()
 wl_cleanup() {
@@ -121,16 +122,6 @@ outer_geometry() {
   window "$1" | jq -r '"\(.rect.x) \(.rect.y - .deco_rect.height) \(.rect.width) \(.rect.height + .deco_rect.height)"'
 }
 
-# wait_for SECONDS COMMAND...: retries the command until it succeeds, printing its output.
-wait_for() {
-  local limit=$1; shift
-  local deadline=$((SECONDS + limit))
-  while ((SECONDS <= deadline)); do
-    if "$@"; then return 0; fi
-    sleep 0.05
-  done
-  return 1
-}
 
 # The pointer, as a player's mouse moves it: a jump to one pixel beside the point, then a move of
 # one pixel onto it, so that the program sees the pointer arrive and move (a jump alone tells a

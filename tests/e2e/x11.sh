@@ -2,6 +2,7 @@
 # Shared harness for the end-to-end tests: a private X server with a window manager, the real
 # program on it, and small helpers to drive it as a player would. Source it; call x11_start first.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/waiting.sh"
 
 X11_PIDS=()
 x11_cleanup() {
@@ -55,16 +56,6 @@ first_window() { xdotool search --onlyvisible --pid "$GAME_PID" --name '^Mirthwi
 # Visible top-level windows titled "Mirthwick": the main window plus any open message box.
 titled_windows() { xdotool search --onlyvisible --name '^Mirthwick$' 2>/dev/null | wc -l; }
 
-# wait_for SECONDS COMMAND...: retries the command until it succeeds, printing its output.
-wait_for() {
-  local limit=$1; shift
-  local deadline=$((SECONDS + limit))
-  while ((SECONDS <= deadline)); do
-    if "$@"; then return 0; fi
-    sleep 0.05
-  done
-  return 1
-}
 
 box_count_is() { [[ $(titled_windows) -eq $1 ]]; }
 
