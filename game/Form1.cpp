@@ -3,6 +3,7 @@
 
 #include "AccessibleRole.h"
 #include "AmbientProperties.h"
+#include "DefaultFontScope.h"
 #include "FacePicture.h"
 #include "FontStandIn.h"
 #include "MessageBox.h"
@@ -117,7 +118,10 @@ void Form1::buildControls()
     m_picture1->setAccessibleName(QStringLiteral("Visage"));
     m_picture1->setToolTip(QStringLiteral("F1 : comment jouer"));
 
-    m_text1 = new QLineEdit(m_xpgroupbox1);
+    {
+        const DefaultFontScope drawnLikeTheWindow(font());
+        m_text1 = new QLineEdit(m_xpgroupbox1);
+    }
     m_text1->setObjectName(QStringLiteral("Text1"));
     m_text1->setGeometry(Twips::rect(240, 1440, 1095, 285));
     m_text1->setMaxLength(32767);

@@ -45,6 +45,7 @@ private slots:
     void init();
     void cleanup();
     void opensIdleAsLaidOut();
+    void answerFieldTakesTheWindowFontAndLeavesTheDefault();
     void startShowsFirstCheck();
     void comparisonIsExact_data();
     void comparisonIsExact();
@@ -128,6 +129,21 @@ void TestForm1::opensIdleAsLaidOut()
     QCOMPARE(items.size(), 2);
     QCOMPARE(items.at(0)->text(), QStringLiteral("&Scores"));
     QCOMPARE(items.at(1)->text(), QStringLiteral("&Fermer"));
+}
+
+// The answer field is built while the default font is the window's, to spare a font engine; the
+// default must come back unchanged, or every message box and the scores window would change face.
+void TestForm1::answerFieldTakesTheWindowFontAndLeavesTheDefault()
+{
+    const QFont before = QGuiApplication::font();
+    QVERIFY(before != m_form->font());
+
+    Form1 another(*m_messages, *m_random, [this] { return m_now; });
+    QCOMPARE(QGuiApplication::font(), before);
+    QCOMPARE(QFont(), before);
+    QCOMPARE(another.answerField()->font(), another.font());
+    QCOMPARE(QFontInfo(another.answerField()->font()).pixelSize(),
+             QFontInfo(another.font()).pixelSize());
 }
 
 void TestForm1::startShowsFirstCheck()
