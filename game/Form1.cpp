@@ -19,6 +19,8 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPixmap>
+#include <QResource>
 #include <QTimer>
 
 namespace {
@@ -34,6 +36,21 @@ QFont layoutFont()
     return font;
 }
 
+// The window icon, from the bare pixels the build keeps of it beside the icon file: the window
+// system is handed the icon before the window first appears, and reading the icon file would
+// load an image plugin for it first.
+QIcon carriedIcon()
+{
+    constexpr int side = 32;
+    const QByteArray pixels = QResource(QStringLiteral(":/art/icon.rgba")).uncompressedData();
+    if (pixels.size() != side * side * 4)
+        return QIcon(QStringLiteral(":/art/icon.ico"));
+    const QImage image(reinterpret_cast<const uchar *>(pixels.constData()), side, side,
+                       QImage::Format_RGBA8888);
+    // The image only borrows `pixels`; the converted copy owns its own.
+    return QIcon(QPixmap::fromImage(image.convertToFormat(QImage::Format_ARGB32_Premultiplied)));
+}
+
 } // namespace
 
 Form1::Form1(MessageBox &messages, RandomSource &random, PeriodicTimer::Clock clock,
@@ -46,7 +63,7 @@ Form1::Form1(MessageBox &messages, RandomSource &random, PeriodicTimer::Clock cl
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(applicationTitle());
-    setWindowIcon(QIcon(QStringLiteral(":/art/icon.ico")));
+    setWindowIcon(carriedIcon());
     setFont(FontStandIn::forDrawing(m_storedFont));
 
     m_timer1.setObjectName(QStringLiteral("Timer1"));

@@ -3,14 +3,15 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QHash>
 #include <QImageReader>
 #include <QSet>
 #include <QtTest>
 
 #include <algorithm>
 
-// Every picture source under art/ is embedded under :/art/<name>.<ext>, nothing else is, and Qt
-// reads each one back at the size its source gives.
+// Every picture source under art/ is embedded under :/art/<name>.<ext>, nothing else is but bare
+// copies of some of them, and Qt reads each one back at the size its source gives.
 class TestArtResources : public QObject
 {
     Q_OBJECT
@@ -73,11 +74,23 @@ void TestArtResources::everySourceIsEmbeddedAndReadable()
 void TestArtResources::nothingIsEmbeddedWithoutASource()
 {
     QSet<QString> expected;
-    for (const ArtPicture &picture : m_sources)
+    // A picture may also be carried as bare pixels, four bytes each, under <name>.rgba.
+    QHash<QString, qint64> bareSizes;
+    for (const ArtPicture &picture : m_sources) {
         expected.insert(QString::fromStdString(picture.fileName()));
+        bareSizes.insert(QString::fromStdString(picture.name) + ".rgba",
+                         qint64(picture.width) * picture.height * 4);
+    }
     QDirIterator it(":/art", QDir::Files);
     while (it.hasNext()) {
-        const QString name = QFileInfo(it.next()).fileName();
+        const QString path = it.next();
+        const QString name = QFileInfo(path).fileName();
+        if (bareSizes.contains(name)) {
+            QFile bare(path);
+            QVERIFY(bare.open(QIODevice::ReadOnly));
+            QCOMPARE(bare.readAll().size(), bareSizes.value(name));
+            continue;
+        }
         QVERIFY2(expected.contains(name), qPrintable(name));
     }
 }

@@ -15,6 +15,7 @@ class TestArtc : public QObject
 private slots:
     void init();
     void writesIconThatQtReadsWithItsMask();
+    void writesBarePixelsAsTheIconShowsThem();
     void failsWithFileAndLine_data();
     void failsWithFileAndLine();
 
@@ -88,6 +89,27 @@ void TestArtc::writesIconThatQtReadsWithItsMask()
     QCOMPARE(image.pixel(19, 10), qRgb(255, 0, 255));
     QCOMPARE(image.pixel(15, 26), qRgb(128, 128, 128));
     QCOMPARE(image.pixel(15, 20), qRgb(0, 0, 0));
+}
+
+void TestArtc::writesBarePixelsAsTheIconShowsThem()
+{
+    const QString icon = m_dir.filePath("badge.ico");
+    const QString bare = m_dir.filePath("badge.rgba");
+    QString errors;
+    QCOMPARE(run(fixture("badge.art"), icon, &errors), 0);
+    QCOMPARE(run(fixture("badge.art"), bare, &errors), 0);
+    QVERIFY2(errors.isEmpty(), qPrintable(errors));
+
+    QFile file(bare);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray pixels = file.readAll();
+    QCOMPARE(pixels.size(), 32 * 32 * 4);
+    // A transparent pixel is all zeros, whatever colour the icon keeps under its mask.
+    QCOMPARE(pixels.left(4), QByteArray(4, '\0'));
+    const QImage shown(reinterpret_cast<const uchar *>(pixels.constData()), 32, 32,
+                       QImage::Format_RGBA8888);
+    QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32),
+             QImage(icon).convertToFormat(QImage::Format_ARGB32));
 }
 
 void TestArtc::failsWithFileAndLine_data()

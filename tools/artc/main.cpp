@@ -2,11 +2,12 @@
 // artc: compiles one picture source into the file the game carries.
 //   artc <source.art> <output>
 // The output's extension must match the source's format, so a stale build rule cannot embed a
-// picture under the wrong name.
+// picture under the wrong name; or be .rgba, for the picture's bare pixels.
 
 #include "artparser.h"
 #include "gifencoder.h"
 #include "icoencoder.h"
+#include "rgbaencoder.h"
 
 #include <cstdio>
 #include <fstream>
@@ -47,7 +48,8 @@ int main(int argc, char **argv)
         return 1;
     }
     const std::string extension = "." + ArtPicture::extension(picture->format);
-    if (!endsWith(outputPath, extension)) {
+    const bool bare = endsWith(outputPath, std::string(".") + RgbaEncoder::extension());
+    if (!bare && !endsWith(outputPath, extension)) {
         std::cerr << sourcePath << ": error: the output of this format ends in " << extension
                   << ", not " << outputPath << " (re-run cmake after changing a format)\n";
         return 1;
@@ -55,9 +57,13 @@ int main(int argc, char **argv)
 
     std::vector<std::uint8_t> bytes;
     std::string message;
-    const bool encoded = picture->format == ArtPicture::Format::Ico16
-                             ? IcoEncoder::encode(*picture, &bytes, &message)
-                             : GifEncoder::encode(*picture, &bytes, &message);
+    bool encoded = true;
+    if (bare)
+        RgbaEncoder::encode(*picture, &bytes);
+    else if (picture->format == ArtPicture::Format::Ico16)
+        encoded = IcoEncoder::encode(*picture, &bytes, &message);
+    else
+        encoded = GifEncoder::encode(*picture, &bytes, &message);
     if (!encoded) {
         std::cerr << sourcePath << ": error: " << message << '\n';
         return 1;

@@ -95,8 +95,12 @@ int main(int argc, char **argv)
 
     QStringList files;
     QDirIterator it(":/art", QDir::Files);
-    while (it.hasNext())
-        files.append(QFileInfo(it.next()).fileName());
+    while (it.hasNext()) {
+        const QString file = QFileInfo(it.next()).fileName();
+        // Bare pixels are a second copy of a picture that is on the sheet in its own format.
+        if (!file.endsWith(QLatin1String(".rgba")))
+            files.append(file);
+    }
     // Pictures of one folder together.
     std::sort(files.begin(), files.end(), [&](const QString &a, const QString &b) {
         const QString folderA = sources.value(a).folder;
