@@ -25,10 +25,6 @@ public:
     int State() const { return StateValue; }
     void setState(int vNewValue);
 
-    void InitProperties(const AmbientProperties &ambient) override;
-    void ReadProperties(const PropertyBag &bag, const AmbientProperties &ambient) override;
-    void WriteProperties(PropertyBag &bag, const AmbientProperties &ambient) const override;
-
     // The pointer that the leave test reads; the real one unless a test scripts another.
     void setPointer(const PointerPosition *pointer);
     // One tick of `Timer1`: the leave test. Tests drive it directly rather than waiting.
@@ -39,6 +35,11 @@ public:
     // Where the dotted focus rectangle runs while the control has the keyboard focus.
     QRect focusRect() const;
     PictureClip &skinSheet() { return pc; }
+
+    // The host's store: "State", "Enabled", "Caption" and "Font".
+    void InitProperties(const AmbientProperties &ambient) override;
+    void ReadProperties(const PropertyBag &bag, const AmbientProperties &ambient) override;
+    void WriteProperties(PropertyBag &bag, const AmbientProperties &ambient) const override;
 
 signals:
     void KeyDown(short &KeyCode, short &Shift);

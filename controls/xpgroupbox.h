@@ -18,12 +18,13 @@ public:
     OLE_COLOR BackColor() const { return BackColorValue; }
     void setBackColor(OLE_COLOR New_BackColor);
 
+    // The caption label and the picture holder, as against the controls a host placed inside.
+    bool isOwnPart(const QWidget *widget) const;
+
+    // The host's store: "Enabled", "Font", "BackColor" and "Caption".
     void InitProperties(const AmbientProperties &ambient) override;
     void ReadProperties(const PropertyBag &bag, const AmbientProperties &ambient) override;
     void WriteProperties(PropertyBag &bag, const AmbientProperties &ambient) const override;
-
-    // The caption label and the picture holder, as against the controls a host placed inside.
-    bool isOwnPart(const QWidget *widget) const;
 
 signals:
     void DblClick();
