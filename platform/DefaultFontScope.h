@@ -8,8 +8,8 @@
 //
 // A QLineEdit lays out its empty text once in such a default font while it is being built, before
 // it takes the font it inherits. In a window that draws all of its text in a font of its own, that
-// one layout loads a second font engine that nothing ever shows, and with it a fontconfig match:
-// about a sixteenth of everything the game does before its window appears. Building the field in
+// one layout loads a second font engine that nothing ever shows, and with it a fontconfig match,
+// some 6 percent of all the game does before its window appears. Building the field in
 // this scope, with the window's font, spares both.
 //
 // The application's font is put back on leaving, as a font set by the program: from then on a
