@@ -14,6 +14,7 @@
 #include <QTemporaryFile>
 #include <QVariant>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <optional>
@@ -29,37 +30,61 @@
 // read, writes them to disk. So QSettings writes only a staged file of our own, filled with what
 // the file holds plus the change, and that file replaces the file with one rename once it is
 // complete and on disk.
+//
+// Why reads do not open QSettings on the file either: that cache trusts its parsed copy of a file
+// while the file's size and modification time are what they were, and another copy of the game
+// can replace the file with one of the same size within one tick of the file system's clock.
+// Worse, QSettings reads a file first and looks at its size and time after, so a replacement in
+// between leaves the old content cached under the new file's size and time, trusted until the file
+// changes again. So the store reads the file's bytes itself and has QSettings parse a copy of
+// them under a name this process has never used, which no cached copy can stand in for.
 
 namespace {
 
 // Another copy of the game holds the lock for a few milliseconds. A longer wait means something
-// is in the way, and losing one record is better than a window that stops answering.
-constexpr int LockWaitMs = 2000;
+// is in the way, and the player is better told that the record was not saved than left with a
+// window that stops answering: the save runs on the window's own thread.
+constexpr int LockWaitMs = 400;
 // A writer killed just as it took the lock leaves a lock file with no process named in it, which
 // QLockFile then trusts until it is this old. A holder keeps a file lock (flock) on the lock file,
 // and QLockFile removes no lock file held that way; but a holder held up for this long between
 // creating the file and locking it loses it to the next writer, which is why copies of the game
-// first lock the folder (lockFolder()).
-constexpr int LockStaleMs = 500;
+// first lock the folder (lockFolder()). It is well under the wait, so that such a leftover costs
+// the next save a moment and not the save.
+constexpr int LockStaleMs = 100;
 
 // A kernel lock (flock) on the folder the file is named in, which the kernel lets go when its
 // holder ends, however it ends: between copies of the game, nothing can take it from a live
-// holder, and nothing is left behind by a dead one. Returns the descriptor holding it, or -1.
-int lockFolder(const QString &folder)
+// holder, and nothing is left behind by a dead one.
+struct FolderLock
 {
+    // Someone else held it for the whole wait.
+    bool busy = false;
+    // The descriptor holding it; -1 where the folder gives no such lock.
+    int fd = -1;
+};
+
+FolderLock lockFolder(const QString &folder, const QDeadlineTimer &deadline)
+{
+    // A folder that this user may write in but not list (mode 0300) cannot be opened to lock.
     const int fd =
         ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
-        return -1;
-    QDeadlineTimer deadline(LockWaitMs);
+        return {};
     while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        if ((errno != EWOULDBLOCK && errno != EINTR) || deadline.hasExpired()) {
+        if (errno == EWOULDBLOCK && deadline.hasExpired()) {
             ::close(fd);
-            return -1;
+            return {true, -1};
+        }
+        // Some network and FUSE file systems have no such locks (ENOLCK, EOPNOTSUPP); the game
+        // saved its records there before it locked the folder, with the lock file alone.
+        if (errno != EWOULDBLOCK && errno != EINTR) {
+            ::close(fd);
+            return {};
         }
         ::usleep(1000);
     }
-    return fd;
+    return {false, fd};
 }
 
 // The file the name stands for: a dotfile kept elsewhere behind a symbolic link stays a link,
@@ -106,18 +131,40 @@ bool createStaged(const QString &target, QTemporaryFile &staged)
 
 using Contents = QMap<QString, QVariant>;
 
-// Every key the file holds, with its value. A file that is there but cannot be read is a
-// failure, not an empty start: writing would lose whatever it holds. Read through the file's own
-// name, so that this fills the cache that later reads use.
-bool readContents(const QString &path, Contents &contents)
+// What the file holds now, byte for byte; an empty file where there is none. Nothing when it is
+// there but cannot be read: writing would lose whatever it holds.
+std::optional<QByteArray> fileBytes(const QString &path)
 {
-    const QSettings current(path, QSettings::IniFormat);
-    if (current.status() == QSettings::AccessError)
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly)) {
+        QByteArray bytes = file.readAll();
+        if (file.error() == QFileDevice::NoError)
+            return bytes;
+        return std::nullopt;
+    }
+    if (!QFileInfo::exists(path))
+        return QByteArray();
+    return std::nullopt;
+}
+
+// Every key the bytes hold, with its value, as QSettings parses them from a copy written under
+// `nameStart` and a name no file of this process has had before, so that no cached copy can
+// answer for it. False when the copy cannot be made or read.
+bool parseCopy(const QByteArray &bytes, const QString &nameStart, Contents &contents)
+{
+    static std::atomic<quint64> copies{0};
+    QTemporaryFile copy(nameStart + QString::number(++copies) + QStringLiteral("-XXXXXX"));
+    if (!copy.open() || copy.write(bytes) != bytes.size() || !copy.flush())
         return false;
-    const QStringList keys = current.allKeys();
+    const QString name = copy.fileName();
+    copy.close();
+    const QSettings parsed(name, QSettings::IniFormat);
+    if (parsed.status() == QSettings::AccessError)
+        return false;
+    const QStringList keys = parsed.allKeys();
     for (const QString &key : keys)
         if (!key.isEmpty())
-            contents.insert(key, current.value(key));
+            contents.insert(key, parsed.value(key));
     return true;
 }
 
@@ -134,8 +181,9 @@ bool writeContents(const QString &staged, const Contents &contents)
 }
 
 // QSettings trusts its cached copy of a file while the size and the modification time, to the
-// millisecond, are unchanged. The staged file is made newer than both what this process has just
-// written and the file it replaces, so that every later read here parses it from disk.
+// millisecond, are unchanged. The staged file is made newer than what this process has just
+// written, so that the check below parses it from disk, and than the file it replaces, so that
+// any other program's cache of that file sees the change.
 bool touchNewerThan(const QString &staged, const QString &target)
 {
     QDateTime when = QFileInfo(staged).lastModified().addMSecs(1);
@@ -239,9 +287,18 @@ QString SettingsStore::filePath(const QString &application) const
 QString SettingsStore::read(const QString &application, const QString &section,
                             const QString &key) const
 {
-    // Opening rereads the file if it changed on disk since this process last read it, as it does
-    // when another copy of the game has written it.
-    QSettings settings(filePath(application), QSettings::IniFormat);
+    const QString path = filePath(application);
+    const std::optional<QByteArray> bytes = fileBytes(path);
+    if (!bytes)
+        return QString();
+    Contents contents;
+    const QString nameStart =
+        QDir(QDir::tempPath()).filePath(QFileInfo(path).fileName() + QStringLiteral("-read-"));
+    if (parseCopy(*bytes, nameStart, contents))
+        return contents.value(section + u'/' + key).toString();
+    // No room for the copy: QSettings reads the file itself, the one way left. Nothing under the
+    // lock trusts what it leaves cached.
+    QSettings settings(path, QSettings::IniFormat);
     settings.beginGroup(section);
     return settings.value(key).toString();
 }
@@ -265,21 +322,29 @@ SettingsStore::writeIf(const QString &application, const QString &section, const
     if (!QDir().mkpath(m_configDir))
         return Outcome::Failed;
     const QString path = filePath(application);
-    const int folderLock = lockFolder(m_configDir);
-    if (folderLock < 0)
+    const QDeadlineTimer deadline(LockWaitMs);
+    const FolderLock folderLock = lockFolder(m_configDir, deadline);
+    if (folderLock.busy)
         return Outcome::Failed;
-    const auto unlockFolder = qScopeGuard([folderLock] { ::close(folderLock); });
+    const auto unlockFolder = qScopeGuard([&folderLock] {
+        if (folderLock.fd >= 0)
+            ::close(folderLock.fd);
+    });
     // The lock QSettings itself takes to write this file: two copies of the game, each changing
-    // it from a copy of its own, take turns instead of losing each other's change.
+    // it from a copy of its own, take turns instead of losing each other's change; and where the
+    // folder gives no lock, it is the only one.
     QLockFile lock(path + QStringLiteral(".lock"));
     lock.setStaleLockTime(LockStaleMs);
-    if (!lock.tryLock(LockWaitMs))
+    if (!lock.tryLock(int(deadline.remainingTime())))
         return Outcome::Failed;
 
     const QString target = resolvedTarget(path);
     removeLeftovers(target);
+    // What the file holds at this moment, from its bytes: the condition must not be asked about
+    // a cached view of it.
+    const std::optional<QByteArray> bytes = fileBytes(path);
     Contents contents;
-    if (!readContents(path, contents))
+    if (!bytes || !parseCopy(*bytes, target + StagedInfix, contents))
         return Outcome::Failed;
     const auto stored = [&contents, &section](const QString &key) {
         return contents.value(section + u'/' + key).toString();

@@ -22,7 +22,8 @@ public:
     // Another folder: tests point this at a temporary one.
     explicit SettingsStore(const QString &configDir);
 
-    // A missing key, or a file that cannot be read, reads as empty text.
+    // What the file holds as this is called, never a view of it kept from an earlier read. A
+    // missing key, or a file that cannot be read, reads as empty text.
     QString read(const QString &application, const QString &section, const QString &key) const;
 
     // The value is on disk when this returns true. The game ends without running destructors, so
@@ -37,9 +38,10 @@ public:
     // The value of a key of the section, empty when missing, as the file holds it under the lock.
     using StoredValue = std::function<QString(const QString &key)>;
     enum class Outcome { Written, Declined, Failed };
-    // Writes the entries only if the condition, asked about what the file holds once this store
-    // has the file to itself, agrees: no other writer can change the file between the two.
-    // Declined leaves the file untouched.
+    // Writes the entries only if the condition, asked about what the file's bytes hold once this
+    // store has the file to itself, agrees: no other writer can change the file between the two.
+    // Declined leaves the file untouched. Failed, too, when another writer keeps the file for
+    // longer than a fraction of a second.
     Outcome writeIf(const QString &application, const QString &section, const Entries &entries,
                     const std::function<bool(const StoredValue &stored)> &condition);
 

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "RecordKeeper.h"
 
-#include "Decimal.h"
 #include "MessageBox.h"
 #include "SettingsStore.h"
 #include "StoredRecord.h"
@@ -33,7 +32,7 @@ void RecordKeeper::UpdateBestRecord(const QString &Score, const QString &Elapsed
     // locked look would turn it away too. A game that does beat it is compared again with the
     // file locked, where no other copy of the game can raise the record between the comparison
     // and the write.
-    if (beats(Score, m_store.read(StoredRecord::application(), StoredRecord::section(),
+    if (StoredRecord::beats(Score, m_store.read(StoredRecord::application(), StoredRecord::section(),
                                   StoredRecord::scoreKey()))) {
         // Both in one replacement of the file: a game killed halfway leaves the old pair or the
         // new one, never this game's time with the old score.
@@ -41,7 +40,7 @@ void RecordKeeper::UpdateBestRecord(const QString &Score, const QString &Elapsed
             StoredRecord::application(), StoredRecord::section(),
             {{StoredRecord::timeKey(), ElapsedSeconds}, {StoredRecord::scoreKey(), Score}},
             [&Score](const SettingsStore::StoredValue &stored) {
-                return beats(Score, stored(StoredRecord::scoreKey()));
+                return StoredRecord::beats(Score, stored(StoredRecord::scoreKey()));
             });
         saved = outcome != SettingsStore::Outcome::Failed;
     }
@@ -50,13 +49,3 @@ void RecordKeeper::UpdateBestRecord(const QString &Score, const QString &Elapsed
         m_messages.show(m_messageParent, notSavedText());
 }
 
-// The stored score, not the copy read at load: another copy of the game may have raised the
-// record since, and must not see it lowered by a worse game played here.
-bool RecordKeeper::beats(const QString &score, const QString &storedScore)
-{
-    const std::optional<qint64> game = Decimal::toNumber(score);
-    if (!game)
-        return false;
-    const std::optional<int> stored = StoredRecord::score(storedScore);
-    return !stored || *game > *stored;
-}

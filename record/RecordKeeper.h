@@ -33,8 +33,6 @@ public slots:
     void UpdateBestRecord(const QString &Score, const QString &ElapsedSeconds);
 
 private:
-    static bool beats(const QString &score, const QString &storedScore);
-
     SettingsStore &m_store;
     MessageBox &m_messages;
     QPointer<QWidget> m_messageParent;

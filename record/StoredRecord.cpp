@@ -25,12 +25,11 @@ QString scoreKey()
     return QStringLiteral("score");
 }
 
-std::optional<int> score(const QString &text)
+bool beats(const QString &score, const QString &stored)
 {
-    const std::optional<qint64> number = Decimal::toNumber(text);
-    if (!number || *number > MaxScore)
-        return std::nullopt;
-    return int(*number);
+    if (!Decimal::isInteger(score))
+        return false;
+    return !Decimal::isInteger(stored) || Decimal::compare(score, stored) > 0;
 }
 
 } // namespace StoredRecord

@@ -3,21 +3,18 @@
 
 #include <QString>
 
-#include <optional>
-
 // Where the best record lives in the settings store, and what a stored score may be.
 namespace StoredRecord {
-
-// A game has ten rounds, so no game scores more.
-constexpr int MaxScore = 10;
 
 QString application();
 QString section();
 QString timeKey();
 QString scoreKey();
 
-// The right answers a stored "score" stands for, if it is a text that a game could have written:
-// 0 to 10 in shortest form. Anything else, hand-edited or left by another program, is no record.
-std::optional<int> score(const QString &text);
+// Whether a game scoring `score` replaces the stored score `stored`. A stored text that is a
+// decimal integer is the record it says, compared as a number: "05" is 5, and "11", which no game
+// of ten rounds reaches, is never beaten. Anything else (empty, a sign, a space, a decimal point,
+// digits of another script), left by hand or by another program, is no record.
+bool beats(const QString &score, const QString &stored);
 
 } // namespace StoredRecord
