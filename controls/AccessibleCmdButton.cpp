@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AccessibleCmdButton.h"
 
+#include "PressGate.h"
 #include "xpcmdbutton.h"
 
 #include <QKeySequence>
@@ -44,9 +45,10 @@ QStringList AccessibleCmdButton::actionNames() const
 
 void AccessibleCmdButton::doAction(const QString &actionName)
 {
-    // Only a button a player could click: a hidden one stands in the stack under the one on
-    // view, and pressing it would grade a round that is not being played.
-    if (actionName == pressAction() && widget()->isVisible() && widget()->isEnabled())
+    // Only a button a player could click, as things stand: a hidden one stands in the stack under
+    // the one on view, and pressing it would grade a round that is not being played; under a
+    // modal box, or in a window shut to input, a press would open a second box over the first.
+    if (actionName == pressAction() && PressGate::admits(widget()))
         emit button()->Click();
 }
 

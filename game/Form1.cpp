@@ -8,6 +8,7 @@
 #include "FontStandIn.h"
 #include "MessageBox.h"
 #include "OleColor.h"
+#include "PressGate.h"
 #include "PropertyBag.h"
 #include "Twips.h"
 #include "WindowPlacement.h"
@@ -88,12 +89,20 @@ void Form1::buildMenu()
     mnumenu->setObjectName(QStringLiteral("mnumenu"));
     QAction *mnuscores = mnumenu->addAction(QStringLiteral("&Scores"));
     mnuscores->setObjectName(QStringLiteral("mnuscores"));
-    connect(mnuscores, &QAction::triggered, this, &Form1::scoresRequested);
+    // A menu command acts only while the window takes clicks: an accessibility client can
+    // trigger an item while a box is open over the window, or while it shrinks.
+    connect(mnuscores, &QAction::triggered, this, [this] {
+        if (PressGate::windowTakesInput(this))
+            emit scoresRequested();
+    });
     QAction *mnuquit = mnumenu->addAction(QStringLiteral("&Fermer"));
     mnuquit->setObjectName(QStringLiteral("mnuquit"));
     mnuquit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     mnuquit->setShortcutContext(Qt::ApplicationShortcut);
-    connect(mnuquit, &QAction::triggered, this, &Form1::quitRequested);
+    connect(mnuquit, &QAction::triggered, this, [this] {
+        if (PressGate::windowTakesInput(this))
+            emit quitRequested();
+    });
     // Keeps the shortcut alive while the menu is closed.
     addAction(mnuquit);
 }

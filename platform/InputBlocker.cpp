@@ -5,6 +5,8 @@
 #include <QEvent>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace {
 
 bool isKeyOrMouse(QEvent::Type type)
@@ -36,7 +38,33 @@ bool isKeyOrMouse(QEvent::Type type)
 
 } // namespace
 
-InputBlocker::InputBlocker(QWidget &window, QObject *parent) : QObject(parent), m_window(window) { }
+namespace {
+
+// Every blocker alive, all on the user-interface thread.
+QList<const InputBlocker *> &blockers()
+{
+    static QList<const InputBlocker *> all;
+    return all;
+}
+
+} // namespace
+
+InputBlocker::InputBlocker(QWidget &window, QObject *parent) : QObject(parent), m_window(window)
+{
+    blockers().append(this);
+}
+
+InputBlocker::~InputBlocker()
+{
+    blockers().removeOne(this);
+}
+
+bool InputBlocker::keepsInputFrom(const QObject *object)
+{
+    return std::any_of(blockers().cbegin(), blockers().cend(), [object](const InputBlocker *b) {
+        return b->m_blocking && b->ownedByWindow(object);
+    });
+}
 
 // A filter on the whole application rather than on the window: the keys reach the focused control,
 // the menus are windows of their own, and shortcuts go to the window's actions.

@@ -14,8 +14,13 @@ class InputBlocker : public QObject
     Q_OBJECT
 public:
     explicit InputBlocker(QWidget &window, QObject *parent = nullptr);
+    ~InputBlocker() override;
 
     bool isBlocking() const { return m_blocking; }
+    // Whether a blocker keeps input from the object now. A press that comes by another way than
+    // the keys and the mouse (an accessibility client's) asks this, so that it is refused where a
+    // click would be.
+    static bool keepsInputFrom(const QObject *object);
 
 public slots:
     void block();

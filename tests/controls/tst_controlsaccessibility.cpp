@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "InputBlocker.h"
 #include "SkinnedControl.h"
 #include "xpcmdbutton.h"
 #include "xpgroupbox.h"
@@ -6,6 +7,8 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -19,6 +22,10 @@ private slots:
     void buttonIsAPushButtonNamedByItsCaption();
     void pressActionRaisesClick();
     void hiddenButtonsAreNotShown();
+    void pressUnderAModalBoxDoesNothing_data();
+    void pressUnderAModalBoxDoesNothing();
+    void pressInAWindowShutToInputDoesNothing();
+    void everyActionOfTheControls();
     void groupBoxIsAGroupingNamedByItsCaption();
     void nameComesFromTheCaptionUnlessGiven_data();
     void nameComesFromTheCaptionUnlessGiven();
@@ -93,6 +100,81 @@ void TestControlsAccessibility::hiddenButtonsAreNotShown()
     m_second->show();
     QVERIFY(first->state().invisible);
     QVERIFY(!second->state().invisible);
+}
+
+// A modal box is open over the window: a press on the button on view reaches nothing, as a click
+// would not; once the box is gone, the press acts again.
+void TestControlsAccessibility::pressUnderAModalBoxDoesNothing_data()
+{
+    QTest::addColumn<Qt::WindowModality>("modality");
+    QTest::addColumn<bool>("owned");
+    QTest::newRow("modal to the window") << Qt::WindowModal << true;
+    QTest::newRow("modal to the program") << Qt::ApplicationModal << false;
+}
+
+void TestControlsAccessibility::pressUnderAModalBoxDoesNothing()
+{
+    QFETCH(Qt::WindowModality, modality);
+    QFETCH(bool, owned);
+    QAccessibleActionInterface *actions =
+        QAccessible::queryAccessibleInterface(m_first)->actionInterface();
+    QSignalSpy clicks(m_first, &xpcmdbutton::Click);
+    QMessageBox box(owned ? m_window : nullptr);
+    box.setWindowModality(modality);
+    box.setText(QStringLiteral("Bien"));
+    int underTheBox = -1;
+    QTimer::singleShot(0, &box, [&] {
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        underTheBox = int(clicks.count());
+        box.accept();
+    });
+    box.exec();
+    QCOMPARE(underTheBox, 0);
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(clicks.count(), 1);
+}
+
+// From the moment the window is shut to keys and clicks (as it is while it shrinks away), a press
+// reaches none of its buttons.
+void TestControlsAccessibility::pressInAWindowShutToInputDoesNothing()
+{
+    QAccessibleActionInterface *actions =
+        QAccessible::queryAccessibleInterface(m_first)->actionInterface();
+    QSignalSpy clicks(m_first, &xpcmdbutton::Click);
+    InputBlocker blocker(*m_window);
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(clicks.count(), 1);
+    blocker.block();
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(clicks.count(), 1);
+    // Another window is not shut by it.
+    QWidget other;
+    auto *button = new xpcmdbutton(&other);
+    other.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&other));
+    QSignalSpy otherClicks(button, &xpcmdbutton::Click);
+    QAccessible::queryAccessibleInterface(button)->actionInterface()->doAction(
+        QAccessibleActionInterface::pressAction());
+    QCOMPARE(otherClicks.count(), 1);
+}
+
+// Every action that the controls offer an accessibility client, and what each does: the button has
+// its press alone (taken above), the frame none at all.
+void TestControlsAccessibility::everyActionOfTheControls()
+{
+    QAccessibleInterface *button = QAccessible::queryAccessibleInterface(m_first);
+    QCOMPARE(button->actionInterface()->actionNames(),
+             QStringList{QAccessibleActionInterface::pressAction()});
+    QSignalSpy clicks(m_first, &xpcmdbutton::Click);
+    // Actions the button does not offer do nothing.
+    for (const QString &other :
+         {QAccessibleActionInterface::setFocusAction(), QAccessibleActionInterface::toggleAction(),
+          QAccessibleActionInterface::showMenuAction(), QStringLiteral("click")})
+        button->actionInterface()->doAction(other);
+    QCOMPARE(clicks.count(), 0);
+    QAccessibleInterface *box = QAccessible::queryAccessibleInterface(m_box);
+    QCOMPARE(box->actionInterface() ? box->actionInterface()->actionNames() : QStringList(),
+             QStringList());
 }
 
 void TestControlsAccessibility::groupBoxIsAGroupingNamedByItsCaption()

@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Fixtures.h"
 #include "Form1.h"
+#include "InputBlocker.h"
 
 #include <QAccessible>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -21,6 +25,8 @@ private slots:
     void menuIsReadWithoutItsAccessKeys();
     void altMOpensTheMenu();
     void answerFieldIsNamed();
+    void menuPressActsOnlyWhenAClickWould_data();
+    void menuPressActsOnlyWhenAClickWould();
 
 private:
     QMenu *menu() const { return m_game->form.menuBar()->actions().first()->menu(); }
@@ -75,6 +81,54 @@ void TestForm1Access::answerFieldIsNamed()
     QVERIFY(field);
     QCOMPARE(field->role(), QAccessible::EditableText);
     QCOMPARE(field->text(QAccessible::Name), QStringLiteral("Réponse"));
+}
+
+enum class Shut { Not, ByABox, ToInput };
+Q_DECLARE_METATYPE(Shut)
+
+// A screen reader's press of "Scores" or "Fermer" does what a click on the item does at that
+// moment: nothing while a box is open over the window or while it shrinks (shut to input).
+void TestForm1Access::menuPressActsOnlyWhenAClickWould_data()
+{
+    QTest::addColumn<int>("item");
+    QTest::addColumn<Shut>("shut");
+    for (int item : {0, 1}) {
+        const char *name = item == 0 ? "Scores" : "Fermer";
+        QTest::addRow("%s", name) << item << Shut::Not;
+        QTest::addRow("%s under a box", name) << item << Shut::ByABox;
+        QTest::addRow("%s in a window shut to input", name) << item << Shut::ToInput;
+    }
+}
+
+void TestForm1Access::menuPressActsOnlyWhenAClickWould()
+{
+    QFETCH(int, item);
+    QFETCH(Shut, shut);
+    Form1 &form = m_game->form;
+    QSignalSpy scores(&form, &Form1::scoresRequested);
+    QSignalSpy quit(&form, &Form1::quitRequested);
+    QAccessibleInterface *entry = QAccessible::queryAccessibleInterface(menu())->child(item);
+    QVERIFY(entry && entry->actionInterface());
+    const auto press = [entry] {
+        entry->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    };
+    InputBlocker blocker(form);
+    if (shut == Shut::ByABox) {
+        QMessageBox box(&form);
+        box.setWindowModality(Qt::WindowModal);
+        QTimer::singleShot(0, &box, [&] {
+            press();
+            box.accept();
+        });
+        box.exec();
+    } else {
+        if (shut == Shut::ToInput)
+            blocker.block();
+        press();
+    }
+    const int acted = shut == Shut::Not ? 1 : 0;
+    QCOMPARE(int(scores.count()), item == 0 ? acted : 0);
+    QCOMPARE(int(quit.count()), item == 1 ? acted : 0);
 }
 
 QTEST_MAIN(TestForm1Access)
