@@ -14,27 +14,9 @@ import sys
 
 import pyatspi
 
-
-def showing(node):
-    return node.getState().contains(pyatspi.STATE_SHOWING)
-
-
-def walk(node, depth=0):
-    yield node
-    if depth < 8:
-        for i in range(node.childCount):
-            child = node.getChildAtIndex(i)
-            if child is not None:
-                yield from walk(child, depth + 1)
-
-
-def game():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        if app is not None and app.name == "Mirthwick":
-            return app
-    return None
+# The shared module is read from the source folder, which is no place for its compiled copy.
+sys.dont_write_bytecode = True
+from atspi_game import game, showing, walk  # noqa: E402
 
 
 def press(node):
