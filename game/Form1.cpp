@@ -87,10 +87,15 @@ void Form1::buildMenu()
     // stay "Menu", "Scores" and "Fermer".
     QMenu *mnumenu = menuBar()->addMenu(QStringLiteral("&Menu"));
     mnumenu->setObjectName(QStringLiteral("mnumenu"));
+    // The menu acts only while the window takes clicks: an accessibility client can open it and
+    // trigger its items while a box is open over the window, or while it shrinks. Qt gives no way
+    // to refuse the opening, so the menu closes again at once.
+    connect(mnumenu, &QMenu::aboutToShow, this, [this, mnumenu] {
+        if (!PressGate::windowTakesInput(this))
+            QMetaObject::invokeMethod(mnumenu, &QMenu::close, Qt::QueuedConnection);
+    });
     QAction *mnuscores = mnumenu->addAction(QStringLiteral("&Scores"));
     mnuscores->setObjectName(QStringLiteral("mnuscores"));
-    // A menu command acts only while the window takes clicks: an accessibility client can
-    // trigger an item while a box is open over the window, or while it shrinks.
     connect(mnuscores, &QAction::triggered, this, [this] {
         if (PressGate::windowTakesInput(this))
             emit scoresRequested();

@@ -2,10 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A screen reader's "press" (AT-SPI doAction) does what a click does at that moment: nothing while
 # a verdict or tally box is open over the window, nothing while the window shrinks away. Pressed
-# under the verdict box of round 1, the check button, « Scores » and « Fermer » do nothing; on the
-# last round neither the verdict box nor the tally box gets a second box over it, and the game
-# finishes once; after Ctrl+Q, presses of the button on view open no box, the program ends, and
-# the record is not touched, in round 1 and in round 10.
+# under the verdict box of round 1, the check button, « Scores », « Fermer » and the menu bar's
+# « Menu » do nothing; on the last round neither the verdict box nor the tally box gets a second
+# box over it, and the game finishes once; after Ctrl+Q, presses of the button on view open no
+# box, the program ends, and the record is not touched, in round 1 and in round 10.
 #   atspi-presses.sh PROGRAM
 source "$(dirname "$0")/x11.sh"
 source "$(dirname "$0")/atspi.sh"
@@ -52,6 +52,10 @@ check_round
 press_under_box "round 1" button
 press_under_box "round 1" menu Scores
 press_under_box "round 1" menu Fermer
+# « Menu » on the menu bar: its press shows the menu, which must not stay open under the box.
+press_under_box "round 1" menu Menu
+sleep 0.3
+! atspi_read menu >/dev/null || { screenshot "$out/atspi-presses-menu.png"; fail "the menu opened under the box of round 1"; }
 screenshot "$out/atspi-presses-round1.png"
 dismiss "round 1"
 wait_for 5 button_on_view_is 3 || fail "after round 1, the buttons on view are not round 2's alone ($(atspi_read button))"

@@ -27,6 +27,8 @@ private slots:
     void answerFieldIsNamed();
     void menuPressActsOnlyWhenAClickWould_data();
     void menuPressActsOnlyWhenAClickWould();
+    void menuOpensOnlyWhenAClickWould_data();
+    void menuOpensOnlyWhenAClickWould();
 
 private:
     QMenu *menu() const { return m_game->form.menuBar()->actions().first()->menu(); }
@@ -129,6 +131,48 @@ void TestForm1Access::menuPressActsOnlyWhenAClickWould()
     const int acted = shut == Shut::Not ? 1 : 0;
     QCOMPARE(int(scores.count()), item == 0 ? acted : 0);
     QCOMPARE(int(quit.count()), item == 1 ? acted : 0);
+}
+
+// The screen reader's "show menu" on the menu bar's « Menu ».
+void TestForm1Access::menuOpensOnlyWhenAClickWould_data()
+{
+    QTest::addColumn<Shut>("shut");
+    QTest::newRow("open") << Shut::Not;
+    QTest::newRow("under a box") << Shut::ByABox;
+    QTest::newRow("in a window shut to input") << Shut::ToInput;
+}
+
+void TestForm1Access::menuOpensOnlyWhenAClickWould()
+{
+    QFETCH(Shut, shut);
+    Form1 &form = m_game->form;
+    QAccessibleInterface *title =
+        QAccessible::queryAccessibleInterface(form.menuBar())->child(0);
+    QVERIFY(title && title->actionInterface());
+    QCOMPARE(title->actionInterface()->actionNames(),
+             QStringList{QAccessibleActionInterface::showMenuAction()});
+    bool openAfterwards = false;
+    const auto showMenu = [&] {
+        title->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+        QTest::qWait(50);
+        openAfterwards = menu()->isVisible();
+        menu()->close();
+    };
+    InputBlocker blocker(form);
+    if (shut == Shut::ByABox) {
+        QMessageBox box(&form);
+        box.setWindowModality(Qt::WindowModal);
+        QTimer::singleShot(0, &box, [&] {
+            showMenu();
+            box.accept();
+        });
+        box.exec();
+    } else {
+        if (shut == Shut::ToInput)
+            blocker.block();
+        showMenu();
+    }
+    QCOMPARE(openAfterwards, shut == Shut::Not);
 }
 
 QTEST_MAIN(TestForm1Access)
