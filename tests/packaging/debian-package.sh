@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian packages as dpkg-buildpackage builds them from the files of a clean clone, twice in two
 # folders: byte-identical .deb files, no lintian tag, a -dbgsym package holding the program's debug
-# file, the program hardened, and answering --version from the package's own tree.
+# file, the program hardened, answering --version, and opening its window from the package's tree.
 #   debian-package.sh <source folder> <out folder>
 set -euo pipefail
 src=$1 out=$2
@@ -25,4 +25,11 @@ id=$(readelf -n "$root/usr/games/mirthwick" | sed -n 's/^ *Build ID: //p')
 bash "$(dirname "$0")/hardening.sh" "$root/usr/games/mirthwick"
 [[ $(env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/games/mirthwick" --version) == "mirthwick $version" ]] \
   || fail "the packaged program does not answer --version"
-echo "Debian packages of mirthwick $version: reproducible, lintian-clean, with debug symbols and hardened"
+# And the game itself, as the desktop entry starts it, opens its window on a real X server.
+source "$src/tests/e2e/x11.sh"
+x11_start
+command=$(sed -n 's/^Exec=//p' "$root/usr/share/applications/org.mirthwick.mirthwick.desktop")
+[[ $command == /usr/games/mirthwick ]] || fail "the desktop entry starts $command"
+game_start "$root$command"
+screenshot "$out/debian-package.png"
+echo "Debian packages of mirthwick $version: reproducible, lintian-clean, with debug symbols, hardened, and the game opens"
