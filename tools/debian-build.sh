@@ -34,7 +34,7 @@ build() {
   lintian --display-info --pedantic --display-experimental --fail-on error,warning,info,pedantic,experimental \
     "$changes" >"$folder/lintian.log" 2>&1 ||
     { cat "$folder/lintian.log" >&2; echo "FAIL: lintian reports tags on $(basename "$changes")" >&2; exit 1; }
-  echo "lintian: no tag on $(basename "$changes") ($(grep -c '' "$folder/lintian.log") lines of notes)" >&2
+  echo "lintian: no tag on $(basename "$changes") but those overridden (log: $folder/lintian.log)" >&2
 }
 
 if ((twice == 0)); then
