@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The composition root: builds the platform services and the main window, and hands them to the
 // wiring that connects the window's notifications to the parts that answer them.
+#include "CommandLine.h"
 #include "Form1.h"
 #include "MessageBox.h"
 #include "Process.h"
@@ -12,6 +13,8 @@
 
 int main(int argc, char *argv[])
 {
+    if (const std::optional<int> status = answerCommandLine(argc, argv))
+        return *status;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Mirthwick"));
     QApplication::setOrganizationName(QStringLiteral("Ostvar"));

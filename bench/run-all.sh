@@ -17,6 +17,6 @@ while IFS=$'\t' read -r name cmd; do
     echo "$name	FAILED" >>"$results"
   fi
 done <"$list"
-echo
+echo >&2
 printf '%-12s %s\n' "benchmark" "ratio against its reference"
 sed 's/\t/  /' "$results" | sed 's/^/  /'

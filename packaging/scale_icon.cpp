@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Writes the window icon as a PNG for the desktop's icon theme, scaled by whole pixels (nearest
-// neighbour) so the pixel art stays crisp at every size.
+// Writes the window icon as a PNG for the desktop's icon theme. Sizes from the icon's own up are
+// scaled by whole pixels (nearest neighbour) so the pixel art stays crisp; smaller ones are
+// averaged, as dropping rows and columns would cut the one-pixel outline and the eye in places.
 //   scale_icon <size> <output.png>
 #include <QGuiApplication>
 #include <QImage>
@@ -19,8 +20,10 @@ int main(int argc, char *argv[])
         return 1;
     }
     const int size = QString::fromLocal8Bit(argv[1]).toInt();
+    const Qt::TransformationMode mode =
+        size < icon.width() ? Qt::SmoothTransformation : Qt::FastTransformation;
     const QImage scaled = icon.convertToFormat(QImage::Format_ARGB32)
-                              .scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+                              .scaled(size, size, Qt::IgnoreAspectRatio, mode);
     if (!scaled.save(QString::fromLocal8Bit(argv[2]), "PNG")) {
         std::fprintf(stderr, "scale_icon: cannot write %s\n", argv[2]);
         return 1;

@@ -12,12 +12,15 @@ cpack --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1
 deb=$(ls "$work"/out/mirthwick_*.deb) || fail "no package was made"
 
 files=$(dpkg-deb -c "$deb" | awk '{print $6}')
-for f in ./usr/games/mirthwick ./usr/share/applications/org.mirthwick.Mirthwick.desktop \
+for f in ./usr/games/mirthwick ./usr/share/applications/org.mirthwick.mirthwick.desktop \
          ./usr/share/doc/mirthwick/copyright ./usr/share/doc/mirthwick/changelog.gz \
          ./usr/share/man/man6/mirthwick.6.gz ./usr/share/man/fr/man6/mirthwick.6.gz \
-         ./usr/share/metainfo/org.mirthwick.Mirthwick.metainfo.xml \
-         ./usr/share/icons/hicolor/32x32/apps/org.mirthwick.Mirthwick.png \
-         ./usr/share/icons/hicolor/256x256/apps/org.mirthwick.Mirthwick.png; do
+         ./usr/share/metainfo/org.mirthwick.mirthwick.metainfo.xml \
+         ./usr/share/mirthwick/screenshot.png \
+         ./usr/share/icons/hicolor/16x16/apps/org.mirthwick.mirthwick.png \
+         ./usr/share/icons/hicolor/32x32/apps/org.mirthwick.mirthwick.png \
+         ./usr/share/icons/hicolor/48x48/apps/org.mirthwick.mirthwick.png \
+         ./usr/share/icons/hicolor/256x256/apps/org.mirthwick.mirthwick.png; do
   grep -qx "$f" <<<"$files" || fail "the package lacks $f"
 done
 depends=$(dpkg-deb -f "$deb" Depends)
@@ -34,7 +37,7 @@ if readelf -d "$root/usr/games/mirthwick" | grep -E 'RPATH|RUNPATH'; then
   fail "the packaged program carries a library search path"
 fi
 x11_start
-command=$(sed -n 's/^Exec=//p' "$root/usr/share/applications/org.mirthwick.Mirthwick.desktop")
+command=$(sed -n 's/^Exec=//p' "$root/usr/share/applications/org.mirthwick.mirthwick.desktop")
 [[ $command == /usr/games/mirthwick ]] || fail "the desktop entry starts $command"
 game_start "$root$command"
 screenshot "${E2E_OUT:-.}/package-installed.png"

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # cmake --install into a scratch prefix: the program in games/ with the desktop entry starting it
 # there, the metainfo, the manual pages and the Debian documents, and the icon at every theme size,
-# each icon made of whole pixels of the 32-pixel one.
+# each icon from 32 pixels up made of whole pixels of the 32-pixel one.
 set -euo pipefail
 build=$1 id=$2
 prefix=$(mktemp -d)
@@ -22,12 +22,14 @@ for doc in share/doc/mirthwick/copyright share/doc/mirthwick/changelog.gz \
 done
 zcat "$prefix/share/man/fr/man6/mirthwick.6.gz" | grep -q '^\.SH NOM' || fail "the French manual page is not French"
 small=$prefix/share/icons/hicolor/32x32/apps/$id.png
-for size in 32 64 128 256; do
+for size in 16 22 24 32 48 64 128 256; do
   png=$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png
   [[ -f $png ]] || fail "no ${size} pixel icon"
   [[ $(identify -format '%wx%h' "$png") == "${size}x${size}" ]] || fail "$png is not ${size}x${size}"
+  ((size % 32 == 0)) || continue
   # Scaled back down by sampling, a nearest-neighbour icon gives the 32-pixel one exactly.
   diff <(convert "$png" -filter point -resize 32x32 txt:- | tail -n +2) \
        <(convert "$small" txt:- | tail -n +2) >/dev/null || fail "the ${size} pixel icon is blurred"
 done
-echo "installed: program, desktop entry, metainfo, icons at 32, 64, 128 and 256"
+[[ -f $prefix/share/mirthwick/screenshot.png ]] || fail "no screenshot, which the metainfo names"
+echo "installed: program, desktop entry, metainfo, screenshot, icons at 16, 22, 24, 32, 48, 64, 128 and 256"
