@@ -6,6 +6,7 @@
 #include "InputMasks.h"
 #include "Label.h"
 #include "OleColor.h"
+#include "PointerActivity.h"
 #include "PointerPosition.h"
 #include "SkinPieces.h"
 #include "Twips.h"
@@ -48,6 +49,8 @@ xpcmdbutton::xpcmdbutton(QWidget *parent)
     Timer1.setObjectName(QStringLiteral("Timer1"));
     Timer1.setInterval(10);
     connect(&Timer1, &QTimer::timeout, this, &xpcmdbutton::Timer1_Timer);
+    // Watching from the start, so that the first resting tick knows what came before it.
+    PointerActivity::instance();
 
     makeCaption(Qt::AlignCenter, false, QStringLiteral("xpcmdbutton"));
     connect(lbl, &Label::Change, this, &xpcmdbutton::layoutCaption);
@@ -104,9 +107,40 @@ void xpcmdbutton::Timer1_Timer()
     const QPoint at = m_pointer->ScreenToClient(this, m_pointer->GetCursorPos());
     if (at.x() < 0 || at.y() < 0 || at.x() > width() || at.y() > height()) {
         Timer1.stop();
+        m_resting = false;
         emit MouseOut();
         RefreshSkin();
+        return;
     }
+    // Inside, and nothing that could move the pointer off the control has happened for a whole
+    // tick: every further tick would find the same, and wake the process a hundred times a
+    // second for it. The test rests until such an event comes, and then ticks again as before.
+    const PointerActivity &activity = PointerActivity::instance();
+    if (m_ticked && activity.generation() == m_tickedAt) {
+        Timer1.stop();
+        m_resting = true;
+        PointerActivity::instance().wakeOnNext(this, [this] { wakeLeaveTest(); });
+        return;
+    }
+    m_ticked = true;
+    m_tickedAt = activity.generation();
+}
+
+void xpcmdbutton::startLeaveTest()
+{
+    // Enabling a running timer leaves its period alone, so a stream of moves cannot put off
+    // the leave test.
+    if (Timer1.isActive())
+        return;
+    m_resting = false;
+    m_ticked = false;
+    Timer1.start();
+}
+
+void xpcmdbutton::wakeLeaveTest()
+{
+    if (m_resting)
+        startLeaveTest();
 }
 
 void xpcmdbutton::RefreshSkin()
@@ -120,6 +154,10 @@ void xpcmdbutton::RefreshSkin()
 
 void xpcmdbutton::PaintSkin(short cell)
 {
+    // A surface that already shows this cell at this size and ratio would not change by a pixel:
+    // every move over the control and every property the host restores asks for the same look.
+    if (cell == m_paintedCell && m_surface.matches(size(), devicePixelRatioF()))
+        return;
     drawCell(cell);
     update();
 }
@@ -151,10 +189,7 @@ void xpcmdbutton::buttonDown(short Button, short Shift, float x, float Y)
 
 void xpcmdbutton::pointerMoved(short Button, short Shift, float x, float Y)
 {
-    // Enabling a running timer leaves its period alone, so a stream of moves cannot put off
-    // the leave test.
-    if (!Timer1.isActive())
-        Timer1.start();
+    startLeaveTest();
     if (!(x >= 0 && x <= width() && Y >= 0 && Y <= height()))
         return;
     emit MouseMove(Button, Shift, x, Y);

@@ -164,16 +164,20 @@ void TestForm1Controls::idleWindowRunsNoTimer()
     QCursor::setPos(m_form->mapToGlobal(QPoint(-200, -200)));
     QCOMPARE(activeTimers(*m_form), QStringList());
 
-    // The pointer passes over the start button and leaves it: its timer runs only meanwhile.
+    // The pointer comes over the start button: its timer runs while the pointer may be moving,
+    // and rests once it has stood still for a tick, the button still under it.
     xpcmdbutton *start = m_form->button(1);
     QCursor::setPos(start->mapToGlobal(QPoint(36, 8)));
     QTest::mouseMove(start, QPoint(36, 8));
     QCOMPARE(activeTimers(*m_form), QStringList{"xpcmdbutton1.Timer1"});
-    QTest::qWait(50);
-    QCOMPARE(activeTimers(*m_form), QStringList{"xpcmdbutton1.Timer1"});
-    QCursor::setPos(m_form->mapToGlobal(QPoint(-200, -200)));
     QTRY_COMPARE(activeTimers(*m_form), QStringList());
-    QCOMPARE(start->paintedCell(), short(xpcmdbutton::Normal));
+    QTest::qWait(50);
+    QCOMPARE(activeTimers(*m_form), QStringList());
+    QCOMPARE(start->paintedCell(), short(xpcmdbutton::Hover));
+    // Then it leaves the window: the leave test wakes, finds it outside and stops.
+    QCursor::setPos(m_form->mapToGlobal(QPoint(-200, -200)));
+    QTRY_COMPARE(start->paintedCell(), short(xpcmdbutton::Normal));
+    QCOMPARE(activeTimers(*m_form), QStringList());
 }
 
 QTEST_MAIN(TestForm1Controls)

@@ -20,6 +20,8 @@ private slots:
     void edgesStretchAndCornersKeepTheirSize();
     void captionColourFollowsEnabled();
     void captionIsCentred();
+    void sameLookIsNotDrawnAgain_data();
+    void sameLookIsNotDrawnAgain();
 };
 
 void TestXpCmdButtonPaint::ninePieces_data()
@@ -172,6 +174,35 @@ void TestXpCmdButtonPaint::captionIsCentred()
     bench.button->resize(101, 31);
     QCOMPARE(lbl->x(), qRound((101 - lbl->width()) / 2.0));
     QCOMPARE(lbl->y(), qRound((31 - lbl->height()) / 2.0));
+}
+
+// A move over the hovered control, or a property that leaves the resting look as it is, would
+// draw the same pixels again: nothing is drawn and nothing repainted. A change of look draws all
+// nine pieces.
+void TestXpCmdButtonPaint::sameLookIsNotDrawnAgain_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<int>("pieces");
+    QTest::newRow("second move over it") << "move 10 8" << "move 11 8" << 0;
+    QTest::newRow("move with the left button held") << "move 10 8" << "move 11 8 left" << 9;
+    QTest::newRow("State 0 again") << "state 0" << "state 0" << 0;
+    QTest::newRow("State 1 after 0") << "state 0" << "state 1" << 9;
+    QTest::newRow("caption assigned at rest") << "" << "caption Go" << 0;
+    QTest::newRow("caption assigned while hovered") << "move 10 8" << "caption Go" << 9;
+    QTest::newRow("enabled again after disabled") << "disable" << "enable" << 9;
+}
+
+void TestXpCmdButtonPaint::sameLookIsNotDrawnAgain()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, script);
+    QFETCH(int, pieces);
+    Bench bench;
+    play(bench, before);
+    DrawLog log(bench.button->surface());
+    play(bench, script);
+    QCOMPARE(log.dests.size(), pieces);
 }
 
 QTEST_MAIN(TestXpCmdButtonPaint)
