@@ -115,8 +115,10 @@ void xpcmdbutton::Timer1_Timer()
     // Inside, and nothing that could move the pointer off the control has happened for a whole
     // tick: every further tick would find the same, and wake the process a hundred times a
     // second for it. The test rests until such an event comes, and then ticks again as before.
+    // A pointer whose moves do not all reach us (over another client's window raised over this
+    // one, or grabbed away) may move unheard: that one is polled as before.
     const PointerActivity &activity = PointerActivity::instance();
-    if (m_ticked && activity.generation() == m_tickedAt) {
+    if (m_ticked && activity.generation() == m_tickedAt && m_pointer->reportsEveryMove()) {
         Timer1.stop();
         m_resting = true;
         PointerActivity::instance().wakeOnNext(this, [this] { wakeLeaveTest(); });

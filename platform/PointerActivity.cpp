@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PointerActivity.h"
 
+#include "X11Crossing.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 
 PointerActivity::PointerActivity()
 {
-    if (QCoreApplication *app = QCoreApplication::instance())
+    if (QCoreApplication *app = QCoreApplication::instance()) {
         app->installEventFilter(this);
+        app->installNativeEventFilter(this);
+    }
 }
 
 PointerActivity &PointerActivity::instance()
@@ -57,8 +61,20 @@ bool PointerActivity::mayMovePointer(QEvent::Type type)
 
 bool PointerActivity::eventFilter(QObject *, QEvent *event)
 {
-    if (!mayMovePointer(event->type()))
-        return false;
+    if (mayMovePointer(event->type()))
+        happened();
+    return false;
+}
+
+bool PointerActivity::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
+{
+    if (eventType == "xcb_generic_event_t" && X11Crossing::isCrossing(message))
+        happened();
+    return false;
+}
+
+void PointerActivity::happened()
+{
     ++m_generation;
     if (!m_waiting.empty()) {
         // A wake may ask to be woken again; that waits for the next event.
@@ -68,5 +84,4 @@ bool PointerActivity::eventFilter(QObject *, QEvent *event)
             if (waiter.context)
                 waiter.wake();
     }
-    return false;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QAbstractNativeEventFilter>
 #include <QEvent>
 #include <QObject>
 #include <QPointer>
@@ -14,7 +15,10 @@
 // crossing out of a window (off it, or under a window raised over it), a window or a widget
 // moved, resized, shown or hidden, a window deactivated or exposed. A control that has found the
 // pointer inside and nothing since can therefore stop polling until the next such event.
-class PointerActivity : public QObject
+//
+// A crossing that Qt does not hand on (a grab by another client taking the pointer away) is read
+// from the X events themselves.
+class PointerActivity : public QObject, public QAbstractNativeEventFilter
 {
 public:
     // The application's one watcher, made on first use.
@@ -26,12 +30,14 @@ public:
     void wakeOnNext(QObject *context, std::function<void()> wake);
 
     static bool mayMovePointer(QEvent::Type type);
+    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     PointerActivity();
+    void happened();
 
     struct Waiter
     {

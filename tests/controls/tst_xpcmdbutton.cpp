@@ -22,6 +22,7 @@ private slots:
     void leaveTestBounds_data();
     void leaveTestBounds();
     void restingPointerStopsTheTimer();
+    void pointerNotHeardOfIsPolled();
     void restingTestWakes_data();
     void restingTestWakes();
     void labelMovesKeepTheLabelsCoordinates();
@@ -167,6 +168,21 @@ void TestXpCmdButton::restingPointerStopsTheTimer()
     // A move over the control starts it again at once.
     play(bench, "move 11 8");
     QVERIFY(bench.timing());
+}
+
+// Over another client's window raised over ours, or grabbed away by another client, the pointer
+// can move without the program hearing of it: the test keeps polling, and sees it go.
+void TestXpCmdButton::pointerNotHeardOfIsPolled()
+{
+    Bench bench;
+    play(bench, "move 10 8");
+    bench.pointer.everyMove = false;
+    play(bench, "tick 10 8; tick 10 8; tick 10 8");
+    QVERIFY(bench.timing());
+    bench.events.clear();
+    play(bench, "tick 10 40");
+    QCOMPARE(bench.events, QStringList{"MouseOut"});
+    QCOMPARE(bench.look(), QStringLiteral("Normal"));
 }
 
 // Whatever may take the pointer off a control whose test is resting wakes the test, so that it
