@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "xpcmdbutton.h"
 
+#include "CarriedPicture.h"
 #include "ControlCaption.h"
 #include "ControlsAccessibility.h"
 #include "InputMasks.h"
@@ -29,7 +30,8 @@ constexpr int SkinEdge = 3;
 // a window full of them (each button's sheet is a copy, and Qt shares the pixels between them).
 const PictureClip &skinCells()
 {
-    static const PictureClip cells(QImage(QStringLiteral(":/art/skin.gif")), 1, 5);
+    static const PictureClip cells(
+        CarriedPicture::read(QStringLiteral("skin"), QStringLiteral(":/art/skin.gif"), {90, 21}), 1, 5);
     return cells;
 }
 

@@ -3,6 +3,7 @@
 #include "Label.h"
 #include "xpcmdbutton.h"
 
+#include <QFile>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -13,6 +14,7 @@ class TestXpCmdButtonPaint : public QObject
 {
     Q_OBJECT
 private slots:
+    void skinIsItsFile();
     void ninePieces_data();
     void ninePieces();
     void grabbedLooks_data();
@@ -23,6 +25,18 @@ private slots:
     void sameLookIsNotDrawnAgain_data();
     void sameLookIsNotDrawnAgain();
 };
+
+// The skin is cut from the bare pixels carried beside its file: each cell, pixel for pixel, is
+// the file's.
+void TestXpCmdButtonPaint::skinIsItsFile()
+{
+    QVERIFY(QFile::exists(QStringLiteral(":/art/skin.rgba")));
+    xpcmdbutton button;
+    const PictureClip file(QImage(QStringLiteral(":/art/skin.gif")), 1, 5);
+    QCOMPARE(file.CellWidth(), 18);
+    for (short cell = 0; cell < 5; ++cell)
+        QCOMPARE(button.skinSheet().GraphicCell(cell), file.GraphicCell(cell));
+}
 
 void TestXpCmdButtonPaint::ninePieces_data()
 {
