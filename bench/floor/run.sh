@@ -6,8 +6,7 @@
 #     time (medians of interleaved starts);
 #   - 10 s with the pointer resting on « Démarrer », against resting on the stock button:
 #     wake-ups (context switches of all threads) and processor time;
-#   - processor time per pointer move over the button, the same moves for both, less what the
-#     program spends at rest over as long;
+#   - processor time per pointer move over the button, the same moves for both, in rounds;
 #   - F1 to the guide painted, first and second time, against a plain window of the guide's size;
 #   - the verdict box painted after a click, against a stock message box.
 # Times come from the preloaded flush_shim, which notes when a key press or a button release
@@ -74,7 +73,7 @@ wait_paint() {
 # The client area's origin on the screen: the window's bottom 162 pixels, under its menu bar.
 client_origin() {
   local info
-  info=$(xwininfo -id "$APP_WIN")
+  info=$(xwininfo -id "$1")
   CLIENT_X=$(awk '/Absolute upper-left X:/ {print $4}' <<<"$info")
   CLIENT_Y=$(($(awk '/Absolute upper-left Y:/ {print $4}' <<<"$info") + $(awk '/Height:/ {print $2}' <<<"$info") - 162))
 }
@@ -82,9 +81,9 @@ client_origin() {
 button_x() { echo $((CLIENT_X + 24 + 36)); }
 button_y() { echo $((CLIENT_Y + 120 + 8)); }
 
-# Context switches and nanoseconds on a processor, all threads of APP_PID together.
-switches() { cat /proc/"$APP_PID"/task/*/status | awk '/ctxt_switches/ {n += $2} END {print n}'; }
-cpu_ns() { cat /proc/"$APP_PID"/task/*/schedstat | awk '{n += $1} END {print n}'; }
+# Context switches and nanoseconds on a processor, all threads of a process together.
+switches() { cat /proc/"$1"/task/*/status | awk '/ctxt_switches/ {n += $2} END {print n}'; }
+cpu_ns() { cat /proc/"$1"/task/*/schedstat | awk '{n += $1} END {print n}'; }
 
 # --- exec to first flush: instructions --------------------------------------------------------
 count() {
@@ -120,30 +119,57 @@ done
 gt=$(median <"$X11_TMP/game.times"); ft=$(median <"$X11_TMP/floor.times")
 echo "exec to first flush: game $gt ms, floor $ft ms (medians of $starts)"
 
-# --- resting and moving over the button -------------------------------------------------------
-# rest_and_move NAME: prints "<wake-ups in 10 s> <ns in 10 s> <ns per move>".
-rest_and_move() {
-  local bx by before_s before_c s c moves=600 i chain=()
-  client_origin
+# --- resting on the button ---------------------------------------------------------------------
+# rest NAME: prints "<wake-ups in 10 s> <ns in 10 s>".
+rest() {
+  local bx by before_s before_c
+  client_origin "$APP_WIN"
   bx=$(button_x) by=$(button_y)
   xdotool mousemove "$((bx - 2))" "$by" sleep 0.05 mousemove "$bx" "$by"
   sleep 1
-  before_s=$(switches) before_c=$(cpu_ns)
+  before_s=$(switches "$APP_PID") before_c=$(cpu_ns "$APP_PID")
   sleep 10
-  s=$(($(switches) - before_s)) c=$(($(cpu_ns) - before_c))
-  for ((i = 0; i < moves; i++)); do chain+=(mousemove "$((bx - 20 + i % 40))" "$by" sleep 0.005); done
-  # What the program spends at rest meanwhile (its caret blinks on) is no part of the moves.
-  before_c=$(cpu_ns) before_s=$(switches) t0=$(date +%s%N)
-  xdotool "${chain[@]}"
-  sleep 0.2
-  local spent=$(($(cpu_ns) - before_c)) took=$(($(date +%s%N) - t0)) woke=$(($(switches) - before_s))
-  echo "$s $c $(( (spent - c * took / 10000000000) / moves )) $woke"
+  echo "$(($(switches "$APP_PID") - before_s)) $(($(cpu_ns "$APP_PID") - before_c))"
   xdotool mousemove 0 0
 }
-start game "$game"; read -r gw gc gm gmw < <(rest_and_move); stop
-start floor "$floor"; read -r fw fc fm fmw < <(rest_and_move); stop
+start game "$game"; read -r gw gc < <(rest); stop
+start floor "$floor"; read -r fw fc < <(rest); stop
 echo "resting 10 s on the button: game $gw wake-ups, $((gc / 1000)) us; floor $fw wake-ups, $((fc / 1000)) us"
-echo "per pointer move: game $((gm / 1000)) us, floor $((fm / 1000)) us; wake-ups over the 600 moves: game $gmw, floor $fmw"
+
+# --- pointer moves over the button --------------------------------------------------------------
+# Both programs side by side, a window of another program active so that neither caret blinks,
+# and rounds of the same moves over each button in turn: whatever the machine does meanwhile
+# falls on both alike.
+start game "$game"; game_pid=$APP_PID game_win=$APP_WIN
+start floor "$floor"; floor_pid=$APP_PID floor_win=$APP_WIN
+xdotool windowmove "$game_win" 100 100 windowmove "$floor_win" 500 100
+xmessage -geometry +700+500 "" >/dev/null 2>&1 &
+X11_PIDS+=($!)
+sleep 0.8
+xdotool search --onlyvisible --name '^xmessage$' windowactivate 2>/dev/null || true
+sleep 0.3
+# moves PID WINDOW: nanoseconds on a processor per move over that window's button.
+moves() {
+  local pid=$1 bx by i chain=() before count=300
+  client_origin "$2"
+  bx=$(button_x) by=$(button_y)
+  for ((i = 0; i < count; i++)); do chain+=(mousemove "$((bx - 20 + i % 40))" "$by" sleep 0.005); done
+  xdotool mousemove "$bx" "$by"
+  sleep 0.2
+  before=$(cpu_ns "$pid")
+  xdotool "${chain[@]}"
+  sleep 0.2
+  echo $(( ($(cpu_ns "$pid") - before) / count ))
+}
+: >"$X11_TMP/game.moves"; : >"$X11_TMP/floor.moves"
+for ((i = 0; i < rounds; i++)); do
+  moves "$game_pid" "$game_win" >>"$X11_TMP/game.moves"
+  moves "$floor_pid" "$floor_win" >>"$X11_TMP/floor.moves"
+done
+xdotool mousemove 0 0
+for pid in "$game_pid" "$floor_pid"; do kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; done
+gm=$(median <"$X11_TMP/game.moves"); fm=$(median <"$X11_TMP/floor.moves")
+echo "per pointer move: game $((gm / 1000)) us, floor $((fm / 1000)) us (medians of $rounds rounds of 300)"
 
 # --- F1 to the guide, and the verdict box -----------------------------------------------------
 # respond NAME: F1, close, F1 again, close; then a click on the button (the game's first click
@@ -152,7 +178,7 @@ echo "per pointer move: game $((gm / 1000)) us, floor $((fm / 1000)) us; wake-up
 guide_size=
 respond() {
   local name=$1 log=$X11_TMP/$1.log from first second box bx by
-  client_origin
+  client_origin "$APP_WIN"
   bx=$(button_x) by=$(button_y)
   from=$(lines "$log"); xdotool key F1
   first=$(wait_paint "$log" "$from" keypress) || fail "$name: F1 showed nothing"
