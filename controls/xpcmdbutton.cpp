@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "xpcmdbutton.h"
 
+#include "CarriedPicture.h"
 #include "ControlCaption.h"
 #include "ControlsAccessibility.h"
 #include "InputMasks.h"
 #include "Label.h"
 #include "OleColor.h"
+#include "PointerActivity.h"
 #include "PointerPosition.h"
 #include "SkinPieces.h"
 #include "Twips.h"
@@ -28,7 +30,8 @@ constexpr int SkinEdge = 3;
 // a window full of them (each button's sheet is a copy, and Qt shares the pixels between them).
 const PictureClip &skinCells()
 {
-    static const PictureClip cells(QImage(QStringLiteral(":/art/skin.gif")), 1, 5);
+    static const PictureClip cells(
+        CarriedPicture::read(QStringLiteral("skin"), QStringLiteral(":/art/skin.gif"), {90, 21}), 1, 5);
     return cells;
 }
 
@@ -48,6 +51,8 @@ xpcmdbutton::xpcmdbutton(QWidget *parent)
     Timer1.setObjectName(QStringLiteral("Timer1"));
     Timer1.setInterval(10);
     connect(&Timer1, &QTimer::timeout, this, &xpcmdbutton::Timer1_Timer);
+    // Watching from the start, so that the first resting tick knows what came before it.
+    PointerActivity::instance();
 
     makeCaption(Qt::AlignCenter, false, QStringLiteral("xpcmdbutton"));
     connect(lbl, &Label::Change, this, &xpcmdbutton::layoutCaption);
@@ -104,9 +109,42 @@ void xpcmdbutton::Timer1_Timer()
     const QPoint at = m_pointer->ScreenToClient(this, m_pointer->GetCursorPos());
     if (at.x() < 0 || at.y() < 0 || at.x() > width() || at.y() > height()) {
         Timer1.stop();
+        m_resting = false;
         emit MouseOut();
         RefreshSkin();
+        return;
     }
+    // Inside, and nothing that could move the pointer off the control has happened for a whole
+    // tick: every further tick would find the same, and wake the process a hundred times a
+    // second for it. The test rests until such an event comes, and then ticks again as before.
+    // A pointer whose moves do not all reach us (over another client's window raised over this
+    // one, or grabbed away) may move unheard: that one is polled as before.
+    const PointerActivity &activity = PointerActivity::instance();
+    if (m_ticked && activity.generation() == m_tickedAt && m_pointer->reportsEveryMove()) {
+        Timer1.stop();
+        m_resting = true;
+        PointerActivity::instance().wakeOnNext(this, [this] { wakeLeaveTest(); });
+        return;
+    }
+    m_ticked = true;
+    m_tickedAt = activity.generation();
+}
+
+void xpcmdbutton::startLeaveTest()
+{
+    // Enabling a running timer leaves its period alone, so a stream of moves cannot put off
+    // the leave test.
+    if (Timer1.isActive())
+        return;
+    m_resting = false;
+    m_ticked = false;
+    Timer1.start();
+}
+
+void xpcmdbutton::wakeLeaveTest()
+{
+    if (m_resting)
+        startLeaveTest();
 }
 
 void xpcmdbutton::RefreshSkin()
@@ -120,6 +158,10 @@ void xpcmdbutton::RefreshSkin()
 
 void xpcmdbutton::PaintSkin(short cell)
 {
+    // A surface that already shows this cell at this size and ratio would not change by a pixel:
+    // every move over the control and every property the host restores asks for the same look.
+    if (cell == m_paintedCell && m_surface.matches(size(), devicePixelRatioF()))
+        return;
     drawCell(cell);
     update();
 }
@@ -151,10 +193,7 @@ void xpcmdbutton::buttonDown(short Button, short Shift, float x, float Y)
 
 void xpcmdbutton::pointerMoved(short Button, short Shift, float x, float Y)
 {
-    // Enabling a running timer leaves its period alone, so a stream of moves cannot put off
-    // the leave test.
-    if (!Timer1.isActive())
-        Timer1.start();
+    startLeaveTest();
     if (!(x >= 0 && x <= width() && Y >= 0 && Y <= height()))
         return;
     emit MouseMove(Button, Shift, x, Y);

@@ -12,8 +12,9 @@ class PointerPosition;
 
 // The game's push button. It paints its whole surface from one cell of a five-cell skin, shows
 // its caption in a centred transparent label, polls the pointer every 10 ms while it is over the
-// control to tell when it has left, and hands every mouse, key and click notification on to its
-// host as an event of its own. It reads `Button` back after `MouseMove` has returned.
+// control to tell when it has left (resting while nothing can have moved it), and hands every
+// mouse, key and click notification on to its host as an event of its own. It reads `Button`
+// back after `MouseMove` has returned.
 class xpcmdbutton : public SkinnedControl
 {
     Q_OBJECT
@@ -77,12 +78,21 @@ private:
     void layoutCaption();
     void applyCaptionColour();
     void grabAccessKey();
+    void startLeaveTest();
+    void wakeLeaveTest();
 
     int StateValue = 0;
     short RestingCell = Normal;
 
     QTimer Timer1;
     PictureClip pc;
+
+    // The leave test stopped with the pointer inside, until something may have moved it.
+    bool m_resting = false;
+    // Whether the test has ticked since it last started, and what the pointer's activity
+    // counted then.
+    bool m_ticked = false;
+    quint64 m_tickedAt = 0;
 
     short m_paintedCell = -1;
     const PointerPosition *m_pointer;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "xpgroupbox.h"
 
+#include "CarriedPicture.h"
 #include "ControlCaption.h"
 #include "ControlsAccessibility.h"
 #include "Label.h"
@@ -29,7 +30,8 @@ xpgroupbox::xpgroupbox(QWidget *parent) : SkinnedControl(parent)
 
     img = new QLabel(this);
     img->setObjectName(QStringLiteral("img"));
-    img->setPixmap(QPixmap(QStringLiteral(":/art/frame.gif")));
+    img->setPixmap(QPixmap::fromImage(
+        CarriedPicture::read(QStringLiteral("frame"), QStringLiteral(":/art/frame.gif"), {22, 20})));
     img->hide();
 
     makeCaption(Qt::AlignLeft | Qt::AlignVCenter, true, QStringLiteral("Label1"));

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FacePalette.h"
 
+#include "CarriedPicture.h"
+
 #include "FaceTables.h"
 
 FacePalette::FacePalette(QHash<QString, QImage> pictures) : m_pictures(std::move(pictures))
@@ -25,9 +27,9 @@ QImage FacePalette::picture(const QString &name) const
         return *found;
     if (!m_stored.contains(name))
         return QImage();
-    // Converted once here, so that no paint has to convert the mask again.
-    const QImage image = QImage(QStringLiteral(":/art/%1.ico").arg(name))
-                             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // Every face picture is 32 x 32; the starting ones are carried as bare pixels too.
+    const QImage image =
+        CarriedPicture::read(name, QStringLiteral(":/art/%1.ico").arg(name), QSize(32, 32));
     m_pictures.insert(name, image);
     return image;
 }

@@ -3,6 +3,7 @@
 
 #include "AccessibleRole.h"
 #include "AmbientProperties.h"
+#include "CarriedPicture.h"
 #include "DefaultFontScope.h"
 #include "FacePicture.h"
 #include "FontStandIn.h"
@@ -21,7 +22,6 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPixmap>
-#include <QResource>
 #include <QTimer>
 
 namespace {
@@ -37,19 +37,11 @@ QFont layoutFont()
     return font;
 }
 
-// The window icon, from the bare pixels the build keeps of it beside the icon file: the window
-// system is handed the icon before the window first appears, and reading the icon file would
-// load an image plugin for it first.
+// The window system is handed the icon before the window first appears.
 QIcon carriedIcon()
 {
-    constexpr int side = 32;
-    const QByteArray pixels = QResource(QStringLiteral(":/art/icon.rgba")).uncompressedData();
-    if (pixels.size() != side * side * 4)
-        return QIcon(QStringLiteral(":/art/icon.ico"));
-    const QImage image(reinterpret_cast<const uchar *>(pixels.constData()), side, side,
-                       QImage::Format_RGBA8888);
-    // The image only borrows `pixels`; the converted copy owns its own.
-    return QIcon(QPixmap::fromImage(image.convertToFormat(QImage::Format_ARGB32_Premultiplied)));
+    return QIcon(QPixmap::fromImage(
+        CarriedPicture::read(QStringLiteral("icon"), QStringLiteral(":/art/icon.ico"), {32, 32})));
 }
 
 } // namespace
@@ -166,8 +158,20 @@ void Form1::buildControls()
     buildButton(1);
     m_text1->setFocus();
     // Only the start button is on view until a game begins; the ten check buttons under it are
-    // built once the window is up, so that they do not hold back its first appearance.
-    QTimer::singleShot(0, this, &Form1::buildHiddenButtons);
+    // built once the window has first been painted (see event()), so that they do not hold back
+    // its first appearance.
+}
+
+bool Form1::event(QEvent *event)
+{
+    const bool handled = QMainWindow::event(event);
+    // The window is painted and put on screen in one go; what is queued while it paints runs
+    // once the picture is out.
+    if (event->type() == QEvent::Paint && !m_hiddenButtonsQueued) {
+        m_hiddenButtonsQueued = true;
+        QTimer::singleShot(0, this, &Form1::buildHiddenButtons);
+    }
+    return handled;
 }
 
 void Form1::buildButton(int number)

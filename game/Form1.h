@@ -55,6 +55,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     void buildMenu();
@@ -82,4 +83,5 @@ private:
     FacePicture *m_picture1 = nullptr;
     QLineEdit *m_text1 = nullptr;
     std::array<xpcmdbutton *, ButtonCount> m_buttons{};
+    bool m_hiddenButtonsQueued = false;
 };

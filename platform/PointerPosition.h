@@ -14,6 +14,9 @@ public:
 
     virtual QPoint GetCursorPos() const;
     virtual QPoint ScreenToClient(const QWidget *window, const QPoint &screen) const;
+    // Whether every move of the pointer reaches the program now, so that a pointer it has heard
+    // nothing of is known to stand still. Asking the window system tells nothing of the sort.
+    virtual bool reportsEveryMove() const { return false; }
 
     // The real pointer, shared by every control that is given no other (a TrackedPointer).
     static PointerPosition &system();

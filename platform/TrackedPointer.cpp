@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TrackedPointer.h"
 
+#include "X11Crossing.h"
+
 #include <QCursor>
 #include <QEnterEvent>
 #include <QGuiApplication>
@@ -15,8 +17,10 @@ const QPoint TrackedPointer::Nowhere(std::numeric_limits<int>::min() / 2,
 
 TrackedPointer::TrackedPointer(bool seenEverywhere) : m_seenEverywhere(seenEverywhere)
 {
-    if (QCoreApplication *app = QCoreApplication::instance())
+    if (QCoreApplication *app = QCoreApplication::instance()) {
         app->installEventFilter(this);
+        app->installNativeEventFilter(this);
+    }
 }
 
 bool TrackedPointer::windowSystemSeesEverywhere()
@@ -33,6 +37,15 @@ QPoint TrackedPointer::GetCursorPos() const
         m_asked.start();
     }
     return m_position;
+}
+
+bool TrackedPointer::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
+{
+    // A LeaveNotify of the core protocol (8), or XInput 2's XI_Leave (a generic event, 35, of
+    // type 8), in whatever mode: the next move or crossing that Qt reports says where it is.
+    if (eventType == "xcb_generic_event_t" && X11Crossing::isLeave(message))
+        m_overOurWindow = false;
+    return false;
 }
 
 bool TrackedPointer::eventFilter(QObject *watched, QEvent *event)

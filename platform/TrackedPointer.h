@@ -3,6 +3,7 @@
 
 #include "PointerPosition.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QElapsedTimer>
 #include <QObject>
 
@@ -16,7 +17,11 @@
 // client's; what Qt then reports is the last place the pointer was seen, which may well lie
 // inside the button that it has just left in one quick move. There, once the pointer has left
 // our windows, it is reported `Nowhere`: off every window, and so off every control, of ours.
-class TrackedPointer : public QObject, public PointerPosition
+//
+// Every move reaches the program only while the pointer is over one of its windows and no other
+// client has grabbed it. X tells a window that a grab took the pointer away with a crossing that
+// Qt does not hand on; it is read here from the X events themselves.
+class TrackedPointer : public QObject, public PointerPosition, public QAbstractNativeEventFilter
 {
 public:
     static constexpr qint64 RefreshMs = 250;
@@ -29,6 +34,9 @@ public:
     static bool windowSystemSeesEverywhere();
 
     QPoint GetCursorPos() const override;
+    bool reportsEveryMove() const override { return m_overOurWindow; }
+
+    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -16,9 +16,12 @@ class ScriptedPointer : public PointerPosition
 {
 public:
     QPoint GetCursorPos() const override { return screen; }
+    bool reportsEveryMove() const override { return everyMove; }
     void placeOver(const QWidget *widget, const QPoint &client) { screen = widget->mapToGlobal(client); }
 
     QPoint screen{-1000, -1000};
+    // As over one of the program's windows; false as over another client's, or grabbed away.
+    bool everyMove = true;
 };
 
 // A stored description that tells in which order the control read and wrote its keys.

@@ -50,6 +50,7 @@ private slots:
     void buttonsAsLaidOut();
     void frameAsLaidOut();
     void checkButtonsStackInOrderOnceTheWindowIsUp();
+    void checkButtonsWaitForTheFirstPaint();
     void clickOnTheSkinnedButtonPlaysTheRound();
     void pictureIsAnImageThatKeepsTheAnswer();
     void idleWindowRunsNoTimer();
@@ -91,16 +92,20 @@ void TestForm1Controls::buttonsAsLaidOut()
 // and in the focus chain after the answer field, without anyone asking for them.
 void TestForm1Controls::checkButtonsStackInOrderOnceTheWindowIsUp()
 {
-    QStringList stacked;
-    for (const QObject *child : m_form->groupBox()->children())
-        if (qobject_cast<const xpcmdbutton *>(child))
-            stacked << child->objectName() + (static_cast<const QWidget *>(child)->isHidden()
-                                                  ? QStringLiteral(" hidden")
-                                                  : QString());
+    const auto stacked = [this] {
+        QStringList names;
+        for (const QObject *child : m_form->groupBox()->children())
+            if (qobject_cast<const xpcmdbutton *>(child))
+                names << child->objectName() + (static_cast<const QWidget *>(child)->isHidden()
+                                                    ? QStringLiteral(" hidden")
+                                                    : QString());
+        return names;
+    };
     QStringList expected{QStringLiteral("xpcmdbutton1")};
     for (int n = 2; n <= Form1::ButtonCount; ++n)
         expected << QStringLiteral("xpcmdbutton%1 hidden").arg(n);
-    QCOMPARE(stacked, expected);
+    // The hidden ones come once the window has been painted.
+    QTRY_COMPARE(stacked(), expected);
 
     QStringList chain;
     QWidget *widget = m_form->answerField();
@@ -125,6 +130,21 @@ void TestForm1Controls::frameAsLaidOut()
     QCOMPARE(image.pixelColor(8, 80), OleColor::toQColor(OleColor::ButtonFace));
     QCOMPARE(image.pixelColor(0, 80), QColor(208, 208, 191));
     QCOMPARE(image.pixelColor(104, 80), QColor(208, 208, 191));
+}
+
+// Events run before the window is first painted: the check buttons are still not built, so
+// their building cannot hold back the first picture. A paint brings them.
+void TestForm1Controls::checkButtonsWaitForTheFirstPaint()
+{
+    Form1 form(m_messages, m_random);
+    const auto built = [&form] { return form.groupBox()->findChildren<xpcmdbutton *>().size(); };
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(built(), 1);
+    QCOMPARE(form.visibleButton(), 1);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTRY_COMPARE(built(), qsizetype(Form1::ButtonCount));
 }
 
 void TestForm1Controls::clickOnTheSkinnedButtonPlaysTheRound()
@@ -164,16 +184,20 @@ void TestForm1Controls::idleWindowRunsNoTimer()
     QCursor::setPos(m_form->mapToGlobal(QPoint(-200, -200)));
     QCOMPARE(activeTimers(*m_form), QStringList());
 
-    // The pointer passes over the start button and leaves it: its timer runs only meanwhile.
+    // The pointer comes over the start button: its timer runs while the pointer may be moving,
+    // and rests once it has stood still for a tick, the button still under it.
     xpcmdbutton *start = m_form->button(1);
     QCursor::setPos(start->mapToGlobal(QPoint(36, 8)));
     QTest::mouseMove(start, QPoint(36, 8));
     QCOMPARE(activeTimers(*m_form), QStringList{"xpcmdbutton1.Timer1"});
-    QTest::qWait(50);
-    QCOMPARE(activeTimers(*m_form), QStringList{"xpcmdbutton1.Timer1"});
-    QCursor::setPos(m_form->mapToGlobal(QPoint(-200, -200)));
     QTRY_COMPARE(activeTimers(*m_form), QStringList());
-    QCOMPARE(start->paintedCell(), short(xpcmdbutton::Normal));
+    QTest::qWait(50);
+    QCOMPARE(activeTimers(*m_form), QStringList());
+    QCOMPARE(start->paintedCell(), short(xpcmdbutton::Hover));
+    // Then it leaves the window: the leave test wakes, finds it outside and stops.
+    QCursor::setPos(m_form->mapToGlobal(QPoint(-200, -200)));
+    QTRY_COMPARE(start->paintedCell(), short(xpcmdbutton::Normal));
+    QCOMPARE(activeTimers(*m_form), QStringList());
 }
 
 QTEST_MAIN(TestForm1Controls)

@@ -6,6 +6,8 @@
 #include <QWindow>
 #include <QtTest>
 
+#include <cstring>
+
 // The real pointer as the leave test reads it: from the program's own pointer events while the
 // pointer is over one of its windows, from the window system otherwise.
 class TestTrackedPointer : public QObject
@@ -20,6 +22,8 @@ private slots:
     void asksAgainAfterAWhile();
     void offOurWindowsIsNowhereWhereTheSystemCannotTell();
     void keepsTheLastMoveWhereTheSystemCannotTell();
+    void everyMoveReachesUsOnlyOverOurWindows_data();
+    void everyMoveReachesUsOnlyOverOurWindows();
 
 private:
     void moveOverWindow(const QPoint &global);
@@ -116,6 +120,41 @@ void TestTrackedPointer::keepsTheLastMoveWhereTheSystemCannotTell()
     moveOverWindow(over);
     QTest::qWait(int(TrackedPointer::RefreshMs) + 20);
     QCOMPARE(blind.GetCursorPos(), over);
+}
+
+void TestTrackedPointer::everyMoveReachesUsOnlyOverOurWindows_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("xiType");
+    QTest::addColumn<bool>("stillOurs");
+    // X's crossings as Qt's xcb platform hands them to native filters: a grab by another client
+    // leaves a LeaveNotify that Qt itself drops.
+    QTest::newRow("LeaveNotify") << 8 << 0 << false;
+    QTest::newRow("LeaveNotify, sent") << (8 | 0x80) << 0 << false;
+    QTest::newRow("XI_Leave") << 35 << 8 << false;
+    QTest::newRow("XI_Motion") << 35 << 6 << true;
+    QTest::newRow("EnterNotify") << 7 << 0 << true;
+    QTest::newRow("MotionNotify") << 6 << 0 << true;
+}
+
+void TestTrackedPointer::everyMoveReachesUsOnlyOverOurWindows()
+{
+    QFETCH(int, type);
+    QFETCH(int, xiType);
+    QFETCH(bool, stillOurs);
+    QVERIFY(!m_pointer->reportsEveryMove());
+    moveOverWindow(m_window->mapToGlobal(QPoint(30, 40)));
+    QVERIFY(m_pointer->reportsEveryMove());
+    quint8 event[32] = {};
+    event[0] = quint8(type);
+    const quint16 xi = quint16(xiType);
+    std::memcpy(event + 8, &xi, sizeof xi);
+    m_pointer->nativeEventFilter("xcb_generic_event_t", event, nullptr);
+    QCOMPARE(m_pointer->reportsEveryMove(), stillOurs);
+    // Qt's own crossing out of the window says the same.
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(m_window->windowHandle(), &leave);
+    QVERIFY(!m_pointer->reportsEveryMove());
 }
 
 QTEST_MAIN(TestTrackedPointer)

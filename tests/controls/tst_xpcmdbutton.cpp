@@ -4,6 +4,7 @@
 #include "xpcmdbutton.h"
 
 #include <QSignalSpy>
+#include <QWindow>
 #include <QtTest>
 
 #include <memory>
@@ -20,6 +21,10 @@ private slots:
     void moveTestBounds();
     void leaveTestBounds_data();
     void leaveTestBounds();
+    void restingPointerStopsTheTimer();
+    void pointerNotHeardOfIsPolled();
+    void restingTestWakes_data();
+    void restingTestWakes();
     void labelMovesKeepTheLabelsCoordinates();
     void keysRaiseKeyEventsButNoClick();
     void accessKeyRaisesClick();
@@ -147,6 +152,105 @@ void TestXpCmdButton::leaveTestBounds()
     QCOMPARE(bench.events, inside ? QStringList() : QStringList{"MouseOut"});
     QCOMPARE(bench.look(), inside ? QStringLiteral("Hover") : QStringLiteral("Normal"));
     QCOMPARE(bench.timing(), inside);
+}
+
+// The pointer stands still over the control: two ticks in a row find it inside with nothing
+// between them, and the test stops polling, the hover look kept.
+void TestXpCmdButton::restingPointerStopsTheTimer()
+{
+    Bench bench;
+    play(bench, "move 10 8; tick 10 8");
+    QVERIFY2(bench.timing(), "one tick after a move, the pointer may still be moving");
+    play(bench, "tick 10 8");
+    QVERIFY(!bench.timing());
+    QCOMPARE(bench.look(), QStringLiteral("Hover"));
+    QCOMPARE(bench.events, QStringList{"MouseMove"});
+    // A move over the control starts it again at once.
+    play(bench, "move 11 8");
+    QVERIFY(bench.timing());
+}
+
+// Over another client's window raised over ours, or grabbed away by another client, the pointer
+// can move without the program hearing of it: the test keeps polling, and sees it go.
+void TestXpCmdButton::pointerNotHeardOfIsPolled()
+{
+    Bench bench;
+    play(bench, "move 10 8");
+    bench.pointer.everyMove = false;
+    play(bench, "tick 10 8; tick 10 8; tick 10 8");
+    QVERIFY(bench.timing());
+    bench.events.clear();
+    play(bench, "tick 10 40");
+    QCOMPARE(bench.events, QStringList{"MouseOut"});
+    QCOMPARE(bench.look(), QStringLiteral("Normal"));
+}
+
+// Whatever may take the pointer off a control whose test is resting wakes the test, so that it
+// still finds the pointer gone at its next tick. Nothing else does.
+void TestXpCmdButton::restingTestWakes_data()
+{
+    QTest::addColumn<QString>("event");
+    QTest::addColumn<bool>("wakes");
+    QTest::newRow("pointer moved elsewhere in the window") << "window move" << true;
+    QTest::newRow("pointer left the window") << "window leave" << true;
+    QTest::newRow("window deactivated") << "deactivate" << true;
+    QTest::newRow("a window of ours raised over it") << "raise window" << true;
+    QTest::newRow("window moved under the pointer") << "move window" << true;
+    QTest::newRow("control moved from under the pointer") << "move control" << true;
+    QTest::newRow("window exposed") << "expose" << true;
+    QTest::newRow("a press elsewhere") << "window press" << true;
+    QTest::newRow("control repainted") << "repaint" << false;
+    QTest::newRow("a key typed") << "key" << false;
+}
+
+void TestXpCmdButton::restingTestWakes()
+{
+    QFETCH(QString, event);
+    QFETCH(bool, wakes);
+    Bench bench;
+    play(bench, "move 10 8; tick 10 8; tick 10 8");
+    QVERIFY(!bench.timing());
+
+    QWindow *window = bench.window.windowHandle();
+    const QPointF elsewhere(110, 50);
+    std::unique_ptr<QWidget> raised;
+    if (event == QLatin1String("window move") || event == QLatin1String("window press")) {
+        const bool press = event == QLatin1String("window press");
+        QMouseEvent e(press ? QEvent::MouseButtonPress : QEvent::MouseMove, elsewhere,
+                      window->mapToGlobal(elsewhere), press ? Qt::LeftButton : Qt::NoButton,
+                      press ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(window, &e);
+    } else if (event == QLatin1String("window leave")) {
+        QEvent e(QEvent::Leave);
+        QApplication::sendEvent(window, &e);
+    } else if (event == QLatin1String("deactivate")) {
+        QEvent e(QEvent::WindowDeactivate);
+        QApplication::sendEvent(&bench.window, &e);
+    } else if (event == QLatin1String("raise window")) {
+        raised = std::make_unique<QWidget>();
+        raised->setGeometry(QRect(bench.window.geometry().topLeft(), QSize(200, 100)));
+        raised->show();
+    } else if (event == QLatin1String("move window")) {
+        bench.window.move(bench.window.pos() + QPoint(40, 0));
+    } else if (event == QLatin1String("move control")) {
+        bench.button->move(bench.button->pos() + QPoint(0, 30));
+    } else if (event == QLatin1String("expose")) {
+        QExposeEvent e(QRegion(0, 0, 120, 60));
+        QApplication::sendEvent(window, &e);
+    } else if (event == QLatin1String("repaint")) {
+        bench.button->repaint();
+    } else if (event == QLatin1String("key")) {
+        QTest::keyClick(bench.button, Qt::Key_A);
+    }
+    QCOMPARE(bench.timing(), wakes);
+    bench.events.clear();
+    if (wakes) {
+        // Its next tick finds the pointer gone, as before the test ever rested.
+        play(bench, "tick 90 8");
+        QCOMPARE(bench.events, QStringList{"MouseOut"});
+        QCOMPARE(bench.look(), QStringLiteral("Normal"));
+        QVERIFY(!bench.timing());
+    }
 }
 
 void TestXpCmdButton::labelMovesKeepTheLabelsCoordinates()

@@ -3,6 +3,7 @@
 #include "Label.h"
 #include "xpcmdbutton.h"
 
+#include <QFile>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -13,6 +14,7 @@ class TestXpCmdButtonPaint : public QObject
 {
     Q_OBJECT
 private slots:
+    void skinIsItsFile();
     void ninePieces_data();
     void ninePieces();
     void grabbedLooks_data();
@@ -20,7 +22,21 @@ private slots:
     void edgesStretchAndCornersKeepTheirSize();
     void captionColourFollowsEnabled();
     void captionIsCentred();
+    void sameLookIsNotDrawnAgain_data();
+    void sameLookIsNotDrawnAgain();
 };
+
+// The skin is cut from the bare pixels carried beside its file: each cell, pixel for pixel, is
+// the file's.
+void TestXpCmdButtonPaint::skinIsItsFile()
+{
+    QVERIFY(QFile::exists(QStringLiteral(":/art/skin.rgba")));
+    xpcmdbutton button;
+    const PictureClip file(QImage(QStringLiteral(":/art/skin.gif")), 1, 5);
+    QCOMPARE(file.CellWidth(), 18);
+    for (short cell = 0; cell < 5; ++cell)
+        QCOMPARE(button.skinSheet().GraphicCell(cell), file.GraphicCell(cell));
+}
 
 void TestXpCmdButtonPaint::ninePieces_data()
 {
@@ -172,6 +188,35 @@ void TestXpCmdButtonPaint::captionIsCentred()
     bench.button->resize(101, 31);
     QCOMPARE(lbl->x(), qRound((101 - lbl->width()) / 2.0));
     QCOMPARE(lbl->y(), qRound((31 - lbl->height()) / 2.0));
+}
+
+// A move over the hovered control, or a property that leaves the resting look as it is, would
+// draw the same pixels again: nothing is drawn and nothing repainted. A change of look draws all
+// nine pieces.
+void TestXpCmdButtonPaint::sameLookIsNotDrawnAgain_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<int>("pieces");
+    QTest::newRow("second move over it") << "move 10 8" << "move 11 8" << 0;
+    QTest::newRow("move with the left button held") << "move 10 8" << "move 11 8 left" << 9;
+    QTest::newRow("State 0 again") << "state 0" << "state 0" << 0;
+    QTest::newRow("State 1 after 0") << "state 0" << "state 1" << 9;
+    QTest::newRow("caption assigned at rest") << "" << "caption Go" << 0;
+    QTest::newRow("caption assigned while hovered") << "move 10 8" << "caption Go" << 9;
+    QTest::newRow("enabled again after disabled") << "disable" << "enable" << 9;
+}
+
+void TestXpCmdButtonPaint::sameLookIsNotDrawnAgain()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, script);
+    QFETCH(int, pieces);
+    Bench bench;
+    play(bench, before);
+    DrawLog log(bench.button->surface());
+    play(bench, script);
+    QCOMPARE(log.dests.size(), pieces);
 }
 
 QTEST_MAIN(TestXpCmdButtonPaint)

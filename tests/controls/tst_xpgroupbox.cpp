@@ -3,6 +3,7 @@
 #include "Label.h"
 #include "xpgroupbox.h"
 
+#include <QFile>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -44,6 +45,7 @@ class TestXpGroupBox : public QObject
 {
     Q_OBJECT
 private slots:
+    void framePictureIsItsFile();
     void workedExample();
     void topLineFollowsTheLabel_data();
     void topLineFollowsTheLabel();
@@ -349,6 +351,31 @@ void TestXpGroupBox::mouseAndClickEvents()
     Mouse::release(lbl, QPointF(3, 4));
     QCOMPARE(events, (QStringList{"MouseMove 0 3,4", "MouseDown 1 3,4", "MouseUp 1 3,4", "Click",
                                   "DblClick", "MouseUp 1 3,4"}));
+}
+
+// The frame picture is shown from the bare pixels carried beside its file: pixel for pixel what
+// the file holds, premultiplied as it is painted (a transparent pixel is transparent, whatever
+// colour the file keeps under it).
+void TestXpGroupBox::framePictureIsItsFile()
+{
+    QVERIFY(QFile::exists(QStringLiteral(":/art/frame.rgba")));
+    xpgroupbox box;
+    const auto *img = box.findChild<QLabel *>(QStringLiteral("img"));
+    QVERIFY(img);
+    const QImage file(QStringLiteral(":/art/frame.gif"));
+    QCOMPARE(file.size(), QSize(22, 20));
+    const QImage shown =
+        img->pixmap().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage expected = file.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QCOMPARE(shown.size(), expected.size());
+    for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < expected.width(); ++x)
+            QVERIFY2(shown.pixel(x, y) == expected.pixel(x, y),
+                     qPrintable(QStringLiteral("(%1, %2): %3, the file %4")
+                                    .arg(x)
+                                    .arg(y)
+                                    .arg(shown.pixel(x, y), 8, 16)
+                                    .arg(expected.pixel(x, y), 8, 16)));
 }
 
 QTEST_MAIN(TestXpGroupBox)

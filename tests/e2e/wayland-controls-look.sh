@@ -59,7 +59,10 @@ sway_msg seat seat0 cursor move 1 0 >/dev/null
 wait_for 5 hovered || fail "no warm ring on Verifier under the moving pointer"
 echo "rest, hover, pressed, rest after the click, hover again"
 
+# Each leave below follows a rest on the button long past the leave test's two ticks, so the
+# test has stopped polling and must be woken by what the window hears.
 # Off the button within the window, up over the answer field: the window sees the move.
+sleep 0.3
 sway_msg -- seat seat0 cursor move 0 -30 >/dev/null
 wait_for 5 resting within || fail "the hover look stayed after the pointer moved off the button: $(pixel within $ring_x $mid_y)"
 pointer_to $over_x $over_y
@@ -67,6 +70,7 @@ wait_for 5 hovered || fail "no warm ring when the pointer came back"
 echo "rest again once the pointer moved off the button within the window, hover when it came back"
 
 # Then away at once: the window only hears that the pointer left it.
+sleep 0.3
 pointer_away
 wait_for 5 resting left || fail "the button kept its hover look after the pointer left the window: $(pixel left $ring_x $mid_y)"
 echo "and rest again once the pointer left the button and the window at once"

@@ -2,7 +2,10 @@
 #include "FacePalette.h"
 #include "FacePicture.h"
 #include "Fixtures.h"
+#include "FaceTables.h"
 #include "Form1.h"
+
+#include <QFile>
 
 #include <QTest>
 
@@ -14,6 +17,8 @@ class TestFaceWiring : public QObject
 private slots:
     void pictureFollowsTheDraws();
     void windowCarriesTheIcon();
+    void startingPicturesAreTheirFiles_data();
+    void startingPicturesAreTheirFiles();
 };
 
 void TestFaceWiring::pictureFollowsTheDraws()
@@ -46,6 +51,33 @@ void TestFaceWiring::windowCarriesTheIcon()
     QVERIFY(!shown.isNull());
     QCOMPARE(shown.pixmap(QSize(32, 32), 1.0).toImage().convertToFormat(QImage::Format_ARGB32),
              icon.convertToFormat(QImage::Format_ARGB32));
+}
+
+// The face's first pictures are shown from the bare pixels carried beside their files: pixel for
+// pixel what the files hold, transparency included.
+void TestFaceWiring::startingPicturesAreTheirFiles_data()
+{
+    using L = FacePicture::Layer;
+    QTest::addColumn<FacePicture::Layer>("layer");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("head") << L::Image19 << FaceTables::startingHead();
+    QTest::newRow("edge filler") << L::Image16 << FaceTables::startingHead();
+    QTest::newRow("eyes") << L::Image17 << FaceTables::startingEyes();
+    QTest::newRow("mouth") << L::Image18 << FaceTables::startingMouth();
+}
+
+void TestFaceWiring::startingPicturesAreTheirFiles()
+{
+    QFETCH(FacePicture::Layer, layer);
+    QFETCH(QString, name);
+    QVERIFY2(QFile::exists(QStringLiteral(":/art/%1.rgba").arg(name)), "not carried as bare pixels");
+    MessageRecorder messages;
+    ScriptedRandom random;
+    Form1 form(messages, random);
+    const QImage file(QStringLiteral(":/art/%1.ico").arg(name));
+    QCOMPARE(file.size(), QSize(32, 32));
+    QCOMPARE(form.picture()->picture(layer).convertToFormat(QImage::Format_ARGB32),
+             file.convertToFormat(QImage::Format_ARGB32));
 }
 
 QTEST_MAIN(TestFaceWiring)
