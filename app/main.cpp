@@ -15,6 +15,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Mirthwick"));
     QApplication::setOrganizationName(QStringLiteral("Ostvar"));
+    // The id of the desktop entry: a Wayland shell finds the game's name and icon by it.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.mirthwick.Mirthwick"));
 
     DialogMessageBox messages;
     ClockRandom random;

@@ -6,6 +6,7 @@
 #include "DefaultFontScope.h"
 #include "FacePicture.h"
 #include "FontStandIn.h"
+#include "MaximiseRefusal.h"
 #include "MessageBox.h"
 #include "OleColor.h"
 #include "PropertyBag.h"
@@ -77,6 +78,7 @@ Form1::Form1(MessageBox &messages, RandomSource &random, PeriodicTimer::Clock cl
     // The client area keeps its layout size; the menu bar adds to it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
+    new MaximiseRefusal(*this);
     WindowPlacement::centreOnScreen(this);
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MessageBox.h"
 
+#include "MaximiseRefusal.h"
 #include "WindowPlacement.h"
 
 #include <QMessageBox>
@@ -43,6 +44,9 @@ void DialogMessageBox::show(QWidget *parent, const QString &text)
     box.setDefaultButton(QMessageBox::Ok);
     // Some styles put a picture on dialog buttons; the game's boxes carry none at all.
     box.button(QMessageBox::Ok)->setIcon(QIcon());
-    box.setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
+    // QMessageBox's own setter turns a box that is modal to its window into a sheet, and a sheet
+    // gets no title bar where Qt draws the frame itself (weston, GNOME): the box stays a dialog.
+    box.QDialog::setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
+    new MaximiseRefusal(box);
     box.exec();
 }
