@@ -11,6 +11,8 @@ source "$(dirname "$0")/weston.sh"
 out=${E2E_OUT:-.}
 way=$2
 weston_start
+# For the close box: the sizes the window goes through are the buffers the program draws them in.
+[[ $way != close ]] || GAME_ENV=WAYLAND_DEBUG=client
 game_start "$1"
 
 read -r x y w h app title < <(window "$GAME_WIN")
@@ -70,14 +72,14 @@ case $way in
     ;;
   close)
     read -r _ _ w0 h0 _ < <(window "$GAME_WIN")
-    : >"$WL_TMP/sizes"
     click_at $(frame_button "$GAME_WIN" 1)
-    while ! game_gone; do window "$GAME_WIN" >>"$WL_TMP/sizes" 2>/dev/null || true; sleep 0.02; done
+    wait_for 20 game_gone || fail "the program still runs 20 s after the close box"
     status=0
     wait "$GAME_PID" || status=$?
-    ((status == 0)) || fail "the close box ended the program with status $status: $(cat "$WL_TMP/game.log")"
-    awk -v h0="$h0" '$4 < h0 / 2 { small = 1 } END { exit !small }' "$WL_TMP/sizes" ||
-      fail "the window did not shrink away before the program ended: $(sort -u "$WL_TMP/sizes" | head -n3)"
+    ((status == 0)) || fail "the close box ended the program with status $status: $(grep -v '^\[' "$WL_TMP/game.log" | tail -n3)"
+    grep -o 'create_buffer(new id wl_buffer@[0-9]*, [0-9]*, [0-9]*, [0-9]*' "$WL_TMP/game.log" |
+      awk -F', ' -v h0="$h0" '$4 < h0 / 2 { small = 1 } END { exit !small }' ||
+      fail "the window did not shrink away before the program ended"
     echo "the close box: the window shrank away, status 0"
     ;;
   *) fail "no such way: $way" ;;
