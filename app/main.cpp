@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The composition root: builds the platform services and the main window, and hands them to the
 // wiring that connects the window's notifications to the parts that answer them.
+#include "ActiveWindowSync.h"
 #include "Form1.h"
 #include "MessageBox.h"
 #include "Process.h"
@@ -18,6 +19,7 @@ int main(int argc, char *argv[])
     // The id of the desktop entry: a Wayland shell finds the game's name and icon by it.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.mirthwick.Mirthwick"));
 
+    const ActiveWindowSync activeWindow;
     DialogMessageBox messages;
     ClockRandom random;
     Process process;
