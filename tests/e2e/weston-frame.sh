@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The frames Qt draws under weston, and each of their buttons pressed in turn. The main window,
-# a verdict box and the scores window are all titled "Mirthwick", each in a frame of its own with a
+# a verdict box and the scores window (by Alt+M, S) are all titled "Mirthwick", each in a frame of its own with a
 # close box; the desktop knows the game by the id of its desktop entry. Then, by the way named:
 #   maximise  the main window's maximise button: the game runs on, at its own size, where it was.
 #   minimise  the minimise button: the game runs on.
@@ -23,9 +23,9 @@ read -r x y w h app title < <(window "$GAME_WIN")
 ((h > 162 + Title + Border && h < 200 + Title + Border)) || fail "the framed main window is $h pixels high"
 screenshot "$out/weston-start.png"
 
-# frame_drawn ID: the window's title bar holds the dark cross of its close box, where a window
-# without a frame shows its own plain background.
-frame_drawn() {
+# framed_active ID: the window's title bar holds the close box's cross, dark as Qt draws it
+# while the window has the keyboard; a window without a frame shows its own plain background there.
+framed_active() {
   local shot=$WL_TMP/frame.png bx by wx wy
   read -r bx by < <(frame_button "$1" 1)
   read -r wx wy _ < <(window "$1")
@@ -34,7 +34,7 @@ frame_drawn() {
   c=$(pixel "$shot" $((bx - wx)) $((by - wy)))
   ((16#${c:0:2} < 0x60 && 16#${c:2:2} < 0x60 && 16#${c:4:2} < 0x60))
 }
-frame_drawn "$GAME_WIN" || fail "no close box in the main window's frame"
+framed_active "$GAME_WIN" || fail "no close box in the main window's frame"
 
 # A verdict box: titled, and in a frame of its own.
 click_client 60 128                       # "Démarrer"
@@ -43,10 +43,25 @@ key Return
 box=$(wait_for 10 open_box) || fail "no verdict box"
 read -r _ _ _ _ _ box_title < <(window "$box")
 [[ $box_title == Mirthwick ]] || fail "the verdict box is titled $box_title"
-wait_for 5 frame_drawn "$box" || { screenshot "$out/weston-box.png"; fail "the verdict box has no frame: $out/weston-box.png"; }
+wait_for 5 framed_active "$box" || { screenshot "$out/weston-box.png"; fail "the verdict box has no frame: $out/weston-box.png"; }
 screenshot "$out/weston-box.png"
 dismiss_box "the verdict"
-echo "main window and verdict box framed by Qt, titled Mirthwick, known as $app"
+
+# The scores window, by the menu's access keys: titled, and in a frame of its own.
+# weston fades the box out, and hands the keyboard back to the main window once it has gone.
+wait_for 5 framed_active "$GAME_WIN" || fail "the main window did not get the keyboard back after the box"
+key alt+m
+sleep 0.3
+key s
+SCORES_WIN=$(wait_for 10 open_box) || fail "Alt+M, S opened no scores window"
+read -r _ _ _ _ _ scores_title < <(window "$SCORES_WIN")
+[[ $scores_title == Mirthwick ]] || fail "the scores window is titled $scores_title"
+wait_for 5 framed_active "$SCORES_WIN" || fail "the scores window has no frame"
+screenshot "$out/weston-scores.png"
+click_at $(frame_button "$SCORES_WIN" 1)
+wait_for 5 window_gone "$SCORES_WIN" || fail "the scores window's close box did not close it"
+kill -0 "$GAME_PID" || fail "closing the scores window ended the game"
+echo "main window, verdict box and scores window framed by Qt, titled Mirthwick; known as $app"
 
 case $way in
   maximise)

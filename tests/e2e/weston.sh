@@ -8,7 +8,8 @@
 source "$(dirname "${BASH_SOURCE[0]}")/wayland-session.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
 
-# Starts Xvfb, and weston on it with one 1024x768 output, a plain background and no panel.
+# Starts Xvfb, and weston on it with one 1024x768 output, a plain background and no panel;
+# any arguments are more lines for the [shell] section of its configuration.
 weston_start() {
   local tool i
   for tool in weston weston-debug Xvfb xdotool import convert setpriv; do
@@ -20,7 +21,7 @@ weston_start() {
   xvfb_start "$WL_TMP"
   WL_PIDS+=("$XVFB_PID")
   printf '%s\n' '[core]' 'idle-time=0' '[shell]' 'background-color=0xff204060' 'panel-position=none' \
-    'locking=false' >"$WL_TMP/weston.ini"
+    'locking=false' "$@" >"$WL_TMP/weston.ini"
   give_to_player "$WL_TMP/weston.ini"
   # --debug offers the scene graph to weston-debug.
   "${AS_PLAYER[@]}" DISPLAY="$DISPLAY" weston --backend=x11-backend.so --use-pixman --width=1024 \
@@ -98,6 +99,12 @@ dismiss_box() {
   wait_for "${E2E_WAIT:-10}" window_gone "$box" || fail "the box after $1 did not go away"
 }
 
+# The answer field, in the layout at (24, 96), 73 x 19 pixels, shot as FILE.
+shoot_field() {
+  local x y w h
+  read -r x y w h _ < <(window "$GAME_WIN")
+  screenshot "$1" $((x + Border + 24)) $((y + h - Border - 162 + 96)) 73 19
+}
 # screenshot FILE [X Y W H]: the whole screen, or a part of it.
 screenshot() {
   if (($# == 5)); then import -window root -crop "$4x$5+$2+$3" +repage "$1"; else import -window root "$1"; fi
