@@ -30,7 +30,8 @@ PLAYER=()
 as_player_prefix() {
   AS_PLAYER=("${PLAYER[@]}" env -i LANG=C.UTF-8 PATH=/usr/bin:/bin HOME="$WL_TMP/home"
     XDG_CONFIG_HOME="$WL_TMP/home/.config" XDG_RUNTIME_DIR="$WL_TMP/rt" XDG_SESSION_TYPE=wayland
-    ${WL_DISPLAY:+WAYLAND_DISPLAY=$WL_DISPLAY} ${SWAYSOCK:+SWAYSOCK=$SWAYSOCK})
+    ${WL_DISPLAY:+WAYLAND_DISPLAY=$WL_DISPLAY} ${SWAYSOCK:+SWAYSOCK=$SWAYSOCK}
+    ${WL_DBUS:+DBUS_SESSION_BUS_ADDRESS=$WL_DBUS QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1})
 }
 as_player() { "${AS_PLAYER[@]}" "$@"; }
 
@@ -46,6 +47,26 @@ session_setup() {
   ((EUID == 0)) && chown -R nobody: "$WL_TMP"
   as_player_prefix
 }
+
+# The accessibility bus, as tests/e2e/atspi.sh starts it for X11, but the player's: a session bus
+# and the AT-SPI bus on it, so that a test reads the program as a screen reader does. Call it
+# before game_start.
+session_atspi_start() {
+  local out
+  out=$(as_player dbus-daemon --session --fork --print-address=1 --print-pid=1) || fail "no session bus"
+  WL_DBUS=${out%%$'\n'*}
+  WL_PIDS+=("${out##*$'\n'}")
+  as_player_prefix
+  "${AS_PLAYER[@]}" /usr/libexec/at-spi-bus-launcher --launch-immediately >"$WL_TMP/atspi.log" 2>&1 &
+  WL_PIDS+=($!)
+  wait_for 10 session_atspi_up || fail "the accessibility bus did not come up: $(cat "$WL_TMP/atspi.log")"
+}
+session_atspi_up() {
+  as_player dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'
+}
+# atspi_read: tests/e2e/atspi-read.py, as the player.
+atspi_read() { as_player timeout 10 /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/atspi-read.py" "$@" 2>/dev/null; }
 
 # The settings file the program reads and writes, in the player's home.
 settings_file() { echo "$WL_TMP/home/.config/Ostvar.ini"; }

@@ -6,9 +6,10 @@ source "$(dirname "${BASH_SOURCE[0]}")/wayland-session.sh"
 
 sway_msg() { as_player swaymsg "$@"; }
 
-# Starts sway headless with one 1024x768 screen, and wayvnc beside it: wayvnc holds a virtual
-# pointer and keyboard in the seat for the whole test, without which the seat has no devices,
-# no pointer event reaches the program and wtype loses the first key of every call.
+# Starts sway headless with one 1024x768 screen at the scale WL_SCALE (1 unless set), and wayvnc
+# beside it: wayvnc holds a virtual pointer and keyboard in the seat for the whole test, without
+# which the seat has no devices, no pointer event reaches the program and wtype loses the first
+# key of every call.
 wayland_start() {
   local tool
   for tool in sway swaymsg wayvnc wtype grim jq setpriv; do
@@ -17,7 +18,7 @@ wayland_start() {
   compgen -G '/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so' >/dev/null ||
     skip "Qt's Wayland plugin is not installed (qt6-wayland)"
   session_setup sway
-  printf '%s\n' 'output HEADLESS-1 resolution 1024x768 position 0 0' 'xwayland disable' >"$WL_TMP/sway.conf"
+  printf '%s\n' "output HEADLESS-1 resolution 1024x768 position 0 0 scale ${WL_SCALE:-1}" 'xwayland disable' >"$WL_TMP/sway.conf"
   give_to_player "$WL_TMP/sway.conf"
   "${AS_PLAYER[@]}" env WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
     sway -c "$WL_TMP/sway.conf" >"$WL_TMP/sway.log" 2>&1 &
