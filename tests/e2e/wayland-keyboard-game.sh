@@ -5,7 +5,8 @@
 # tally are read as a screen reader reads them. A face whose head hides its eyes (the mask) stands
 # for several answers, and its round is a guess; any other face answered wrong fails the test.
 # Before the game, Alt+M opens the menu without typing into the answer field; after it, the
-# tally's count of « Bien » is the record on disk. WL_SCALE=2 plays it on a screen at scale 2.
+# tally's count of « Bien » is the record on disk; then F1 opens the guide. WL_SCALE=2 plays it on
+# a screen at scale 2.
 #   wayland-keyboard-game.sh PROGRAM FACEREADER
 source "$(dirname "$0")/wayland.sh"
 source "$(dirname "$0")/face-reading.sh"
@@ -53,3 +54,13 @@ key Return
 wait_for 10 window_gone "$TALLY" || fail "Return did not dismiss the tally"
 wait_for 5 grep -qx "score=$right" "$(settings_file)" || fail "$right right, and the record reads $(cat "$(settings_file)")"
 echo "a game with the keyboard at scale ${WL_SCALE:-1}: $right right, $guessed behind a mask; the tally and the record agree"
+
+# F1: the guide, a window of its own.
+guide_open() {
+  sway_msg -t get_tree | jq -e --argjson pid "$GAME_PID" \
+    '[.. | objects | select(.pid == $pid and .name == "Comment jouer" and .visible)] | length == 1' >/dev/null
+}
+key F1
+wait_for 10 guide_open || fail "F1 opened no window titled Comment jouer"
+screenshot "$shots-guide.png"
+echo "F1 opened the guide"
