@@ -6,13 +6,19 @@
 # for several answers, and its round is a guess; any other face answered wrong fails the test.
 # Before the game, Alt+M opens the menu without typing into the answer field; after it, the
 # tally's count of « Bien » is the record on disk; then F1 opens the guide. WL_SCALE=2 plays it on
-# a screen at scale 2.
+# a screen at scale 2. Under sway, or under weston where Qt draws the frames with WESTON=1 (a
+# weston that closes windows at once: see tests/e2e/weston-typing.sh).
 #   wayland-keyboard-game.sh PROGRAM FACEREADER
-source "$(dirname "$0")/wayland.sh"
+if [[ -n ${WESTON:-} ]]; then
+  source "$(dirname "$0")/weston.sh"
+  weston_start close-animation=none
+  shots=${E2E_OUT:-.}/weston-keyboard-game
+else
+  source "$(dirname "$0")/wayland.sh"
+  wayland_start
+  shots=${E2E_OUT:-.}/wayland-keyboard-game-scale${WL_SCALE:-1}
+fi
 source "$(dirname "$0")/face-reading.sh"
-out=${E2E_OUT:-.}
-shots=$out/wayland-keyboard-game-scale${WL_SCALE:-1}
-wayland_start
 session_atspi_start
 game_start "$1"
 reader_start "$2" "$WL_TMP"
@@ -20,7 +26,7 @@ WL_PIDS+=("$READER_PID")
 pointer_away
 
 wait_for 10 atspi_read field Réponse >/dev/null || fail "the answer field is not read out as Réponse"
-as_player wtype -M alt -k m -m alt
+alt_key m
 wait_for 5 atspi_read menu >/dev/null || fail "Alt+M opened no menu"
 [[ -z $(atspi_read field Réponse) ]] || fail "Alt+M typed into the answer field"
 key Escape
@@ -56,11 +62,7 @@ wait_for 5 grep -qx "score=$right" "$(settings_file)" || fail "$right right, and
 echo "a game with the keyboard at scale ${WL_SCALE:-1}: $right right, $guessed behind a mask; the tally and the record agree"
 
 # F1: the guide, a window of its own.
-guide_open() {
-  sway_msg -t get_tree | jq -e --argjson pid "$GAME_PID" \
-    '[.. | objects | select(.pid == $pid and .name == "Comment jouer" and .visible)] | length == 1' >/dev/null
-}
 key F1
-wait_for 10 guide_open || fail "F1 opened no window titled Comment jouer"
+wait_for 10 titled_open "Comment jouer" || fail "F1 opened no window titled Comment jouer"
 screenshot "$shots-guide.png"
 echo "F1 opened the guide"

@@ -105,6 +105,12 @@ click_client() {
 }
 
 key() { as_player wtype -k "$1"; }
+alt_key() { as_player wtype -M alt -k "$1" -m alt; }
+# titled_open TITLE: the program shows one window of that title.
+titled_open() {
+  sway_msg -t get_tree | jq -e --argjson pid "$GAME_PID" --arg title "$1" \
+    '[.. | objects | select(.pid == $pid and .name == $title and .visible)] | length == 1' >/dev/null
+}
 type_text() { as_player wtype "$1"; }
 ctrl_q() { as_player wtype -M ctrl -k q -m ctrl; }
 # The compositor's request to close a window, as its close binding sends it.

@@ -32,7 +32,7 @@ weston_start() {
   as_player_prefix
   wait_for 10 weston_ready || skip "weston could not start here: $(tail -n3 "$WL_TMP/weston.log")"
   # Out of the way, so that it neither hovers the start button nor shows in the screenshots.
-  xdotool mousemove 1 1
+  pointer_away
 }
 weston_ready() { kill -0 "$WESTON_PID" 2>/dev/null && [[ -S $WL_TMP/rt/wayland-1 ]] && scene | grep -q '^Output 0'; }
 scene() { as_player weston-debug scene-graph 2>/dev/null; }
@@ -90,6 +90,9 @@ click_client() {
 }
 
 key() { xdotool key "$1"; }
+alt_key() { xdotool key "alt+$1"; }
+pointer_away() { xdotool mousemove 1 1; }
+titled_open() { (($(game_windows | grep -c -- " $1\$") == 1)); }
 type_text() { xdotool type --delay 15 -- "$1"; }
 
 dismiss_box() {
