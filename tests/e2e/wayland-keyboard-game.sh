@@ -26,6 +26,7 @@ WL_PIDS+=("$READER_PID")
 pointer_away
 
 wait_for 10 atspi_read field Réponse >/dev/null || fail "the answer field is not read out as Réponse"
+wait_for 10 main_has_keyboard || fail "the main window never got the keyboard"
 alt_key m
 wait_for 5 atspi_read menu >/dev/null || fail "Alt+M opened no menu"
 [[ -z $(atspi_read field Réponse) ]] || fail "Alt+M typed into the answer field"

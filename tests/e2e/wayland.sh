@@ -106,6 +106,7 @@ click_client() {
 
 key() { as_player wtype -k "$1"; }
 alt_key() { as_player wtype -M alt -k "$1" -m alt; }
+main_has_keyboard() { window "$GAME_WIN" | jq -e .focused >/dev/null; }
 # titled_open TITLE: the program shows one window of that title.
 titled_open() {
   sway_msg -t get_tree | jq -e --argjson pid "$GAME_PID" --arg title "$1" \

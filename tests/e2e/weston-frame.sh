@@ -1,18 +1,21 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The frames Qt draws under weston, and each of their buttons pressed in turn. The main window,
-# a verdict box and the scores window (by Alt+M, S) are all titled "Mirthwick", each in a frame of its own with a
-# close box; the desktop knows the game by the id of its desktop entry. Then, by the way named:
+# a verdict box and the scores window (by Alt+M, S) are all titled "Mirthwick", each in a frame
+# of its own with a close box; the desktop knows the game by the id of its desktop entry. Then,
+# by the way named:
 #   maximise  the main window's maximise button: the game runs on, at its own size, where it was.
 #   minimise  the minimise button: the game runs on.
-#   close     the close box: the window shrinks away and the program ends with status 0.
+#   close     the close box: the window shrinks away and the program ends with status 0;
+#   ctrlq     Ctrl+Q, and
+#   menu      Alt+M, F (Fermer): the same.
 #   weston-frame.sh PROGRAM WAY
 source "$(dirname "$0")/weston.sh"
 out=${E2E_OUT:-.}
 way=$2
 weston_start
-# For the close box: the sizes the window goes through are the buffers the program draws them in.
-[[ $way != close ]] || GAME_ENV=WAYLAND_DEBUG=client
+# For the ways of closing: the sizes the window goes through are the buffers it is drawn in.
+[[ $way == maximise || $way == minimise ]] || GAME_ENV=WAYLAND_DEBUG=client
 game_start "$1"
 
 read -r x y w h app title < <(window "$GAME_WIN")
@@ -23,18 +26,7 @@ read -r x y w h app title < <(window "$GAME_WIN")
 ((h > 162 + Title + Border && h < 200 + Title + Border)) || fail "the framed main window is $h pixels high"
 screenshot "$out/weston-start.png"
 
-# framed_active ID: the window's title bar holds the close box's cross, dark as Qt draws it
-# while the window has the keyboard; a window without a frame shows its own plain background there.
-framed_active() {
-  local shot=$WL_TMP/frame.png bx by wx wy
-  read -r bx by < <(frame_button "$1" 1)
-  read -r wx wy _ < <(window "$1")
-  screenshot "$shot" "$wx" "$wy" 40000 40000
-  local c
-  c=$(pixel "$shot" $((bx - wx)) $((by - wy)))
-  ((16#${c:0:2} < 0x60 && 16#${c:2:2} < 0x60 && 16#${c:4:2} < 0x60))
-}
-framed_active "$GAME_WIN" || fail "no close box in the main window's frame"
+wait_for 5 framed_active "$GAME_WIN" || fail "no close box in the main window's frame"
 
 # A verdict box: titled, and in a frame of its own.
 click_client 60 128                       # "Démarrer"
@@ -61,6 +53,7 @@ screenshot "$out/weston-scores.png"
 click_at $(frame_button "$SCORES_WIN" 1)
 wait_for 5 window_gone "$SCORES_WIN" || fail "the scores window's close box did not close it"
 kill -0 "$GAME_PID" || fail "closing the scores window ended the game"
+wait_for 5 framed_active "$GAME_WIN" || fail "the main window did not get the keyboard back after the scores window"
 echo "main window, verdict box and scores window framed by Qt, titled Mirthwick; known as $app"
 
 case $way in
@@ -85,17 +78,21 @@ case $way in
     kill -0 "$GAME_PID" 2>/dev/null || fail "the minimise button ended the game: $(cat "$WL_TMP/game.log")"
     echo "the minimise button: the game runs on"
     ;;
-  close)
+  close | ctrlq | menu)
     read -r _ _ w0 h0 _ < <(window "$GAME_WIN")
-    click_at $(frame_button "$GAME_WIN" 1)
-    wait_for 20 game_gone || fail "the program still runs 20 s after the close box"
+    case $way in
+      close) click_at $(frame_button "$GAME_WIN" 1) ;;
+      ctrlq) key ctrl+q ;;
+      menu) alt_key m; sleep 0.3; key f ;;
+    esac
+    wait_for 20 game_gone || fail "the program still runs 20 s after the $way"
     status=0
     wait "$GAME_PID" || status=$?
-    ((status == 0)) || fail "the close box ended the program with status $status: $(grep -v '^\[' "$WL_TMP/game.log" | tail -n3)"
+    ((status == 0)) || fail "the $way ended the program with status $status: $(grep -v '^\[' "$WL_TMP/game.log" | tail -n3)"
     grep -o 'create_buffer(new id wl_buffer@[0-9]*, [0-9]*, [0-9]*, [0-9]*' "$WL_TMP/game.log" |
       awk -F', ' -v h0="$h0" '$4 < h0 / 2 { small = 1 } END { exit !small }' ||
       fail "the window did not shrink away before the program ended"
-    echo "the close box: the window shrank away, status 0"
+    echo "$way: the window shrank away, status 0"
     ;;
   *) fail "no such way: $way" ;;
 esac

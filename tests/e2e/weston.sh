@@ -82,6 +82,19 @@ frame_button() {
 }
 click_at() { xdotool mousemove "$1" "$2" click 1; }
 
+# framed_active ID: the window's title bar holds the close box's cross, dark as Qt draws it
+# while the window has the keyboard; a window without a frame shows its own plain background there.
+framed_active() {
+  local shot=$WL_TMP/frame.png bx by wx wy
+  read -r bx by < <(frame_button "$1" 1)
+  read -r wx wy _ < <(window "$1")
+  screenshot "$shot" "$wx" "$wy" 40000 40000
+  local c
+  c=$(pixel "$shot" $((bx - wx)) $((by - wy)))
+  ((16#${c:0:2} < 0x60 && 16#${c:2:2} < 0x60 && 16#${c:4:2} < 0x60))
+}
+main_has_keyboard() { framed_active "$GAME_WIN"; }
+
 # Clicks at a point of the main window's client area (below its menu bar).
 click_client() {
   local x y w h
