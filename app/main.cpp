@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The composition root: builds the platform services and the main window, and hands them to the
 // wiring that connects the window's notifications to the parts that answer them.
+#include "ActiveWindowSync.h"
 #include "CommandLine.h"
 #include "Form1.h"
 #include "MessageBox.h"
@@ -18,7 +19,10 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Mirthwick"));
     QApplication::setOrganizationName(QStringLiteral("Ostvar"));
+    // The id of the desktop entry: a Wayland shell finds the game's name and icon by it.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.mirthwick.Mirthwick"));
 
+    const ActiveWindowSync activeWindow;
     DialogMessageBox messages;
     ClockRandom random;
     Process process;

@@ -7,6 +7,7 @@
 #include "DefaultFontScope.h"
 #include "FacePicture.h"
 #include "FontStandIn.h"
+#include "MaximiseRefusal.h"
 #include "MessageBox.h"
 #include "OleColor.h"
 #include "PressGate.h"
@@ -70,6 +71,7 @@ Form1::Form1(MessageBox &messages, RandomSource &random, PeriodicTimer::Clock cl
     // The client area keeps its layout size; the menu bar adds to it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
+    new MaximiseRefusal(*this);
     WindowPlacement::centreOnScreen(this);
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ScoresOpener.h"
 
+#include "MaximiseRefusal.h"
 #include "SettingsStore.h"
 #include "WindowPlacement.h"
 
@@ -23,6 +24,7 @@ void ScoresOpener::open()
     // A closed window is unloaded, though its deletion may still be pending.
     if (!m_form2 || m_form2->isHidden()) {
         m_form2 = new Form2(m_store);
+        new MaximiseRefusal(*m_form2);
         if (m_mainWindow) {
             m_form2->setWindowIcon(m_mainWindow->windowIcon());
             placeBesideMainWindow();

@@ -12,42 +12,15 @@
 #   keyboard-game.sh PROGRAM FACEREADER
 source "$(dirname "$0")/x11.sh"
 source "$(dirname "$0")/atspi.sh"
+source "$(dirname "$0")/face-reading.sh"
 out=${E2E_OUT:-.}
 reader=$2
 MAX_GAMES=${MAX_GAMES:-25}
 x11_start
 atspi_start
 
-# The reader composes the faces once and then reads one screenshot per line.
-coproc READER { "$reader" --serve 2>"$X11_TMP/reader.log"; }
+reader_start "$reader" "$X11_TMP"
 X11_PIDS+=("$READER_PID")
-
-# The face on screen now: FACE_X, FACE_Y and FACE_SCALE say where it is, FACES holds its
-# answers, one or more.
-read_face() {
-  local shot=$X11_TMP/face.png line
-  screenshot "$shot"
-  echo "$shot" >&"${READER[1]}"
-  read -r line <&"${READER[0]}" || fail "the face reader stopped: $(cat "$X11_TMP/reader.log")"
-  [[ $line != none ]] || { read -r line <&"${READER[0]}"; return 1; }
-  FACE_X=${line%%,*}; line=${line#*,}; FACE_Y=${line%% *}; FACE_SCALE=${line#* }
-  FACES=()
-  while read -r line <&"${READER[0]}" && [[ -n $line ]]; do FACES+=("$line"); done
-}
-
-# Waits until button NUMBER is the one on view: the check before it has drawn the next smiley.
-button_on_view() { [[ $(atspi_read button) == "$1" ]]; }
-
-# Reads the face until it is no longer the one before: it is repainted a moment after the draw.
-# The same smiley twice in a row is rare, but it happens; then the face is taken as it is.
-read_new_face() {
-  local before=$1 deadline=$((SECONDS + 5))
-  while :; do
-    read_face || fail "no face of the game on the screen ($2)"
-    [[ ${FACES[*]} != "$before" ]] || ((SECONDS > deadline)) && return 0
-    sleep 0.1
-  done
-}
 
 # The frame round a window (openbox's decoration included): X Y W H.
 framed() {
@@ -112,8 +85,7 @@ while :; do
     verdict=$(wait_for 5 atspi_read box) || fail "the verdict of round $round is not read out"
     if [[ $verdict == Bien ]]; then
       ((++right))
-    elif ((${#FACES[@]} > 1)) && [[ $verdict == "Faux, la bonne réponse était "* ]] &&
-         printf '%s\n' "${FACES[@]}" | grep -qxF -- "${verdict#Faux, la bonne réponse était }"; then
+    elif verdict_fits "$verdict"; then
       ((++guessed))
     else
       screenshot "$out/keyboard-game-wrong.png"
@@ -123,14 +95,11 @@ while :; do
     xdotool key Return
     wait_for 10 window_gone "$box" || fail "Return did not dismiss the verdict of round $round"
   done
-  tally=$(wait_for 10 open_box) || fail "no tally box after game $games"
-  text=$(wait_for 5 atspi_read box) || fail "the tally is not read out"
-  [[ $text =~ ^\ ?Vous\ avez\ $right\ bonne\(s\)\ réponse\(s\)\ en\ [0-9]+\ secondes$ ]] ||
-    fail "$right right answers, and the tally says: $text"
-  box_clear_of_face "$tally" || fail "the tally box covers the face"
+  read_tally "$right"
+  box_clear_of_face "$TALLY" || fail "the tally box covers the face"
   ((right == 10)) && screenshot "$out/keyboard-game-tally.png"
   xdotool key Return
-  wait_for 10 window_gone "$tally" || fail "Return did not dismiss the tally"
+  wait_for 10 window_gone "$TALLY" || fail "Return did not dismiss the tally"
   echo "game $games: $right right, $guessed rounds behind a mask"
   ((right == 10)) && break
   ((games < MAX_GAMES)) || fail "no perfect game in $games: every one had a masked face guessed wrong"

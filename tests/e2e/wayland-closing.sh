@@ -23,8 +23,7 @@ printf '[mirthwick]\nscore=7\ntime=42\n' >"$ini"
 give_to_player "$ini"
 cp "$ini" "$WL_TMP/record-before"
 
-cp "$1" "$WL_TMP/bin/mirthwick"
-chmod 755 "$WL_TMP/bin/mirthwick"
+install_program "$1"
 mkfifo "$WL_TMP/requests"
 "${AS_PLAYER[@]}" WAYLAND_DEBUG=client "$WL_TMP/bin/mirthwick" >"$WL_TMP/game.log" 2>"$WL_TMP/requests" &
 GAME_PID=$!

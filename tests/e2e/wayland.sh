@@ -1,44 +1,15 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Shared harness for the end-to-end tests under Wayland: a private headless sway, the real program
 # on it as a native Wayland client, and small helpers to drive it as a player would. Source it;
-# call wayland_start first.
-#
-# sway refuses to run as root, so when the tests run as root the compositor, the program and every
-# client that talks to them run as "nobody", in a session folder of their own. The program is
-# copied there, so that it can be run whatever the permissions of the build tree.
-set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/waiting.sh"
+# call wayland_start first. sway refuses to run as root: see tests/e2e/wayland-session.sh.
+source "$(dirname "${BASH_SOURCE[0]}")/wayland-session.sh"
 
-WL_PIDS=()
-wl_cleanup() {
-  local pid
-  # A test may have left one stopped; it must be let go on to hear the end.
-  for pid in "${WL_PIDS[@]}"; do kill "$pid" 2>/dev/null && kill -CONT "$pid" 2>/dev/null || true; done
-  for pid in "${WL_PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
-  # An if, not an &&: the trap's last status would replace a skip's.
-  if [[ -n "${WL_TMP:-}" ]]; then rm -rf "$WL_TMP"; fi
-}
-trap wl_cleanup EXIT
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
-# CTest counts this status as a skip (SKIP_RETURN_CODE).
-skip() { echo "SKIP: $*" >&2; exit 77; }
-
-PLAYER=()
-# AS_PLAYER, as a command's prefix, runs it in the session as the player, with nothing of the
-# caller's environment. A prefix rather than a function, so that a command started in the
-# background has the PID that $! reports.
-as_player_prefix() {
-  AS_PLAYER=("${PLAYER[@]}" env -i LANG=C.UTF-8 PATH=/usr/bin:/bin HOME="$WL_TMP/home"
-    XDG_CONFIG_HOME="$WL_TMP/home/.config" XDG_RUNTIME_DIR="$WL_TMP/rt" XDG_SESSION_TYPE=wayland
-    ${WL_DISPLAY:+WAYLAND_DISPLAY=$WL_DISPLAY} ${SWAYSOCK:+SWAYSOCK=$SWAYSOCK})
-}
-as_player() { "${AS_PLAYER[@]}" "$@"; }
 sway_msg() { as_player swaymsg "$@"; }
 
-# Starts sway headless with one 1024x768 screen, and wayvnc beside it: wayvnc holds a virtual
-# pointer and keyboard in the seat for the whole test, without which the seat has no devices,
-# no pointer event reaches the program and wtype loses the first key of every call.
+# Starts sway headless with one 1024x768 screen at the scale WL_SCALE (1 unless set), and wayvnc
+# beside it: wayvnc holds a virtual pointer and keyboard in the seat for the whole test, without
+# which the seat has no devices, no pointer event reaches the program and wtype loses the first
+# key of every call.
 wayland_start() {
   local tool
   for tool in sway swaymsg wayvnc wtype grim jq setpriv; do
@@ -46,15 +17,9 @@ wayland_start() {
   done
   compgen -G '/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so' >/dev/null ||
     skip "Qt's Wayland plugin is not installed (qt6-wayland)"
-  if ((EUID == 0)); then
-    id nobody >/dev/null 2>&1 || skip "sway refuses root, and there is no user nobody to run it as"
-    PLAYER=(setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups --)
-  fi
-  WL_TMP=$(mktemp -d)
-  mkdir -p "$WL_TMP/home/.config" "$WL_TMP/bin" && mkdir -m 700 "$WL_TMP/rt"
-  printf '%s\n' 'output HEADLESS-1 resolution 1024x768 position 0 0' 'xwayland disable' >"$WL_TMP/sway.conf"
-  ((EUID == 0)) && chown -R nobody: "$WL_TMP"
-  as_player_prefix
+  session_setup sway
+  printf '%s\n' "output HEADLESS-1 resolution 1024x768 position 0 0 scale ${WL_SCALE:-1}" 'xwayland disable' >"$WL_TMP/sway.conf"
+  give_to_player "$WL_TMP/sway.conf"
   "${AS_PLAYER[@]}" env WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
     sway -c "$WL_TMP/sway.conf" >"$WL_TMP/sway.log" 2>&1 &
   SWAY_PID=$!
@@ -79,15 +44,10 @@ wayland_start() {
 
 seat_ready() { sway_msg -t get_seats 2>/dev/null | jq -e '.[0].capabilities == 3' >/dev/null; }
 
-# The settings file the program reads and writes, in the player's home.
-settings_file() { echo "$WL_TMP/home/.config/Ostvar.ini"; }
-# Hands a file written by the test over to the player.
-give_to_player() { ((EUID != 0)) || chown nobody: "$@"; }
 
 # Starts the program; GAME_PID and GAME_WIN (sway's id of its main window) name it.
 game_start() {
-  cp "$1" "$WL_TMP/bin/mirthwick"
-  chmod 755 "$WL_TMP/bin/mirthwick"
+  install_program "$1"
   "${AS_PLAYER[@]}" "$WL_TMP/bin/mirthwick" >"$WL_TMP/game.log" 2>&1 &
   GAME_PID=$!
   WL_PIDS+=("$GAME_PID")
@@ -145,6 +105,13 @@ click_client() {
 }
 
 key() { as_player wtype -k "$1"; }
+alt_key() { as_player wtype -M alt -k "$1" -m alt; }
+main_has_keyboard() { window "$GAME_WIN" | jq -e .focused >/dev/null; }
+# titled_open TITLE: the program shows one window of that title.
+titled_open() {
+  sway_msg -t get_tree | jq -e --argjson pid "$GAME_PID" --arg title "$1" \
+    '[.. | objects | select(.pid == $pid and .name == $title and .visible)] | length == 1' >/dev/null
+}
 type_text() { as_player wtype "$1"; }
 ctrl_q() { as_player wtype -M ctrl -k q -m ctrl; }
 # The compositor's request to close a window, as its close binding sends it.
@@ -164,7 +131,3 @@ screenshot() {
   if (($# == 5)); then as_player grim -g "$2,$3 $4x$5" - >"$1"; else as_player grim - >"$1"; fi
 }
 
-# A finished process is a zombie until the script reaps it: gone from the screen and from work.
-game_gone() { [[ ! -e /proc/$GAME_PID ]] || grep -qs '^[^ ]* ([^)]*) Z' "/proc/$GAME_PID/stat"; }
-
-now_ms() { echo $(( $(date +%s%N) / 1000000 )); }

@@ -8,6 +8,12 @@ out=${E2E_OUT:-.}
 x11_start
 game_start "$1"
 
+# The desktop ties the window to its entry by the window's class.
+entry=$(dirname "$0")/../../packaging/org.mirthwick.Mirthwick.desktop.in
+wm_class=$(xprop -id "$GAME_WIN" WM_CLASS | sed -n 's/.*", "\(.*\)"$/\1/p')
+[[ -n $wm_class && $(grep -x "StartupWMClass=.*" "$entry") == "StartupWMClass=$wm_class" ]] ||
+  fail "the window's class is '$wm_class', the desktop entry says $(grep StartupWMClass "$entry" || echo nothing)"
+
 click_client 60 128                       # "Démarrer"
 for round in 1 2 3 4 5; do
   xdotool type --delay 20 "zz"

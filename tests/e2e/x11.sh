@@ -3,6 +3,7 @@
 # program on it, and small helpers to drive it as a player would. Source it; call x11_start first.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/waiting.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
 
 X11_PIDS=()
 x11_cleanup() {
@@ -22,18 +23,12 @@ x11_start() {
   export HOME=$X11_TMP/home XDG_CONFIG_HOME=$X11_TMP/home/.config XDG_RUNTIME_DIR=$X11_TMP/run
   mkdir -p "$XDG_CONFIG_HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
   unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-  exec {fd}> >(cat >"$X11_TMP/display")
-  # The X server and the window manager run ahead of everything else, as a desktop's display
-  # server does: the program resizes its window faster than a starved window manager answers,
-  # and on a busy machine the window would go before its last sizes ever reached the screen.
-  # Without the right to raise a priority (not root), nice warns and runs them as they are.
-  nice -n -10 Xvfb -displayfd "$fd" -screen 0 ${X11_SCREEN:-1024x768}x24 -noreset -nolisten tcp >"$X11_TMP/xvfb.log" 2>&1 &
-  X11_PIDS+=($!)
-  exec {fd}>&-
+  # The window manager runs ahead of everything else, as the X server does: the program resizes
+  # its window faster than a starved window manager answers, and on a busy machine the window
+  # would go before its last sizes ever reached the screen.
+  xvfb_start "$X11_TMP"
+  X11_PIDS+=("$XVFB_PID")
   local i
-  for ((i = 0; i < 200; i++)); do [[ -s "$X11_TMP/display" ]] && break; sleep 0.05; done
-  [[ -s "$X11_TMP/display" ]] || fail "Xvfb did not start: $(cat "$X11_TMP/xvfb.log")"
-  export DISPLAY=:$(head -n1 "$X11_TMP/display")
   nice -n -10 openbox --sm-disable >"$X11_TMP/openbox.log" 2>&1 &
   X11_PIDS+=($!)
   for ((i = 0; i < 200; i++)); do

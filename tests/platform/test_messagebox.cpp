@@ -22,6 +22,8 @@ struct SeenBox
     QString text;
     QList<QMessageBox::StandardButton> buttons;
     bool modal = false;
+    Qt::WindowModality modality = Qt::NonModal;
+    Qt::WindowType type = Qt::Widget;
     bool closedByReturn = false;
     QRect frame;
 };
@@ -72,6 +74,8 @@ void TestMessageBox::showsPlainTextWithOneOkButton()
         for (QAbstractButton *button : box->buttons())
             seen.buttons << box->standardButton(button);
         seen.modal = box->isModal();
+        seen.modality = box->windowModality();
+        seen.type = box->windowType();
         seen.frame = box->frameGeometry();
         QTest::keyClick(box, Qt::Key_Return);
         seen.closedByReturn = !box->isVisible();
@@ -88,6 +92,10 @@ void TestMessageBox::showsPlainTextWithOneOkButton()
     QCOMPARE(seen.text, text);
     QCOMPARE(seen.buttons, QList<QMessageBox::StandardButton>({QMessageBox::Ok}));
     QVERIFY(seen.modal);
+    // Modal to the window it speaks for only, and a dialog: a window system that frames a dialog
+    // with the game's caption frames a sheet with none.
+    QCOMPARE(seen.modality, Qt::WindowModal);
+    QCOMPARE(seen.type, Qt::Dialog);
     QVERIFY(seen.closedByReturn);
     // Beside the window it speaks for, not over it.
     QVERIFY(!seen.frame.intersects(parent.frameGeometry()));
