@@ -20,7 +20,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Mirthwick"));
     QApplication::setOrganizationName(QStringLiteral("Ostvar"));
     // The id of the desktop entry: a Wayland shell finds the game's name and icon by it.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.mirthwick.Mirthwick"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(MIRTHWICK_APP_ID));
 
     const ActiveWindowSync activeWindow;
     DialogMessageBox messages;

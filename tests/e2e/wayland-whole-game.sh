@@ -12,7 +12,7 @@ game_start "$1"
 main=$(window "$GAME_WIN")
 [[ $(jq -r .shell <<<"$main") == xdg_shell ]] || fail "the program is no native Wayland client: $main"
 # The shell finds the game's name and icon by the id of its desktop entry.
-[[ $(jq -r .app_id <<<"$main") == org.mirthwick.Mirthwick ]] || fail "the app_id is $(jq -r .app_id <<<"$main")"
+[[ $(jq -r .app_id <<<"$main") == "$MIRTHWICK_APP_ID" ]] || fail "the app_id is $(jq -r .app_id <<<"$main")"
 read -r x y w h < <(client_geometry "$GAME_WIN")
 # The client area of the layout, 122 x 162 pixels, under the menu bar.
 ((w == 122)) || fail "the window is $w pixels wide, not 122"

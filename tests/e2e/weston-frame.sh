@@ -20,7 +20,7 @@ game_start "$1"
 
 read -r x y w h app title < <(window "$GAME_WIN")
 [[ $title == Mirthwick ]] || fail "the main window is titled $title"
-[[ $app == org.mirthwick.Mirthwick ]] || fail "the desktop knows the game as $app, not by its entry's id"
+[[ $app == "$MIRTHWICK_APP_ID" ]] || fail "the desktop knows the game as $app, not by its entry's id"
 # Qt's frame round the client area of 122 x 162 and the menu bar.
 ((w == 122 + 2 * Border)) || fail "the framed main window is $w pixels wide"
 ((h > 162 + Title + Border && h < 200 + Title + Border)) || fail "the framed main window is $h pixels high"

@@ -9,7 +9,7 @@ x11_start
 game_start "$1"
 
 # The desktop ties the window to its entry by the window's class.
-entry=$(dirname "$0")/../../packaging/org.mirthwick.Mirthwick.desktop.in
+entry=$(dirname "$0")/../../packaging/$MIRTHWICK_APP_ID.desktop.in
 wm_class=$(xprop -id "$GAME_WIN" WM_CLASS | sed -n 's/.*", "\(.*\)"$/\1/p')
 [[ -n $wm_class && $(grep -x "StartupWMClass=.*" "$entry") == "StartupWMClass=$wm_class" ]] ||
   fail "the window's class is '$wm_class', the desktop entry says $(grep StartupWMClass "$entry" || echo nothing)"
