@@ -11,6 +11,7 @@
 #include <array>
 
 class FacePicture;
+class QAction;
 class MessageBox;
 class QLineEdit;
 class RandomSource;
@@ -55,6 +56,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void childEvent(QChildEvent *event) override;
 
 private:
     void buildMenu();
@@ -75,6 +77,7 @@ private:
     Module1 m_module;
     GameState m_state;
     PeriodicTimer m_timer1;
+    QAction *m_guideKey = nullptr;
     // The layout's font, as the controls' stored descriptions hold it.
     const QFont m_storedFont;
 

@@ -2,24 +2,29 @@
 #include "FaceGuide.h"
 
 #include "AccessibleRole.h"
-#include "PixelPicture.h"
+#include "GuideCell.h"
+#include "GuideFaces.h"
+#include "GuideSheet.h"
+#include "GuideTraps.h"
 
 #include <QFontDatabase>
-#include <QGridLayout>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
 using GuideEntries::Part;
 
-// Room for a few words beside each face; longer descriptions wrap onto up to four lines.
-constexpr int DescriptionWidth = 118;
+// In its widest arrangement the guide shows this many columns of faces.
+constexpr int WidestColumns = 4;
 
 QString introduction()
 {
@@ -46,6 +51,40 @@ QFont characterFont(const QFont &base)
     return font;
 }
 
+// Lays the page out for the width of the window, less the bar where the page is taller than the
+// window; a scroll area left to size the page itself keeps the bar of an earlier, narrower size.
+class DownScroll : public QScrollArea
+{
+public:
+    using QScrollArea::QScrollArea;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        if (QWidget *page = widget()) {
+            const QSize room = maximumViewportSize();
+            int width = room.width();
+            int height = page->heightForWidth(width);
+            if (height > room.height()) {
+                width -= style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+                height = page->heightForWidth(width);
+            }
+            page->resize(width, height);
+        }
+        QScrollArea::resizeEvent(event);
+    }
+};
+
+QLabel *heading(const QString &text)
+{
+    auto *label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    return label;
+}
+
 } // namespace
 
 FaceGuide::FaceGuide(QWidget *parent) : QWidget(parent, Qt::Window)
@@ -55,104 +94,89 @@ FaceGuide::FaceGuide(QWidget *parent) : QWidget(parent, Qt::Window)
     // Read out as the window it is, by its title, not as a filler.
     AccessibleRole::set(this, QAccessible::Window);
 
-    m_content = new QWidget;
-    auto *layout = new QVBoxLayout(m_content);
+    m_sheet = new GuideSheet;
     auto *intro = new QLabel(introduction());
     intro->setTextFormat(Qt::RichText);
-    intro->setWordWrap(true);
-    layout->addWidget(intro);
+    m_sheet->addText(intro);
 
-    auto *sections = new QHBoxLayout;
-    sections->setSpacing(18);
-    sections->addLayout(section(QStringLiteral("Les yeux : 1er caractère"), Part::Eyes, 2, 8));
-    sections->addLayout(
-        section(QStringLiteral("Le nez, toute la tête : 2e caractère"), Part::Nose, 2, 8));
-    sections->addLayout(section(QStringLiteral("La bouche : 3e caractère"), Part::Mouth, 2, 6));
-    // The colour reads at any size; its faces are smaller so that all eleven fit in a column.
-    sections->addLayout(section(QStringLiteral("La couleur : à la fin"), Part::Color, 1, 11));
-    layout->addLayout(sections);
-    layout->addStretch();
+    addSection(QStringLiteral("Les yeux : 1er caractère"), partCells(Part::Eyes, 2));
+    addSection(QStringLiteral("Le nez, toute la tête : 2e caractère"), partCells(Part::Nose, 2));
+    addSection(QStringLiteral("La bouche : 3e caractère"), partCells(Part::Mouth, 2));
+    // The colour reads at any size; its faces are smaller.
+    addSection(QStringLiteral("La couleur : à la fin"), partCells(Part::Color, 1));
+    GuideFaces faces;
+    addSection(QStringLiteral("Les pièges : à gauche le visage, à droite celui qu’on croit voir"),
+               trapCells(faces, 2));
 
-    auto *scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(m_content);
+    m_scroll = new DownScroll;
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    // Every text wraps and every row of faces reflows, so nothing needs the page to be wider
+    // than the window: it scrolls down only.
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setWidget(m_sheet);
+    // The page keys and the arrows scroll it as soon as it opens.
+    m_scroll->setFocusPolicy(Qt::StrongFocus);
+    setFocusProxy(m_scroll);
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(scroll);
-    // Squeezed, the wrapped descriptions would grow taller than their faces; a small screen
-    // scrolls the guide instead. Measured in place and polished, as it will be shown.
-    m_content->ensurePolished();
-    m_content->setMinimumSize(m_content->sizeHint());
+    outer->addWidget(m_scroll);
 
-    resize(fittedSize());
-}
-
-// All of it at once where the screen has room. A smaller screen scrolls it, and the scroll bar
-// that one side needs is added to the other, so the side that fitted is not cut by it.
-QSize FaceGuide::fittedSize() const
-{
-    QSize size = contentSize();
+    ensurePolished();
     const QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return size;
     // Room for the window's frame and title bar.
-    const QSize room = screen->availableGeometry().size() - QSize(16, 40);
-    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    if (size.width() > room.width())
-        size.rheight() += bar;
-    if (size.height() > room.height())
-        size.rwidth() += bar;
-    return size.boundedTo(room);
+    fitTo(screen ? screen->availableGeometry().size() - QSize(16, 40) : QSize(800, 600));
 }
 
-QSize FaceGuide::contentSize() const
+void FaceGuide::addSection(const QString &title, const QVector<GuideCell *> &cells)
 {
-    return m_content->sizeHint();
+    m_sheet->addText(heading(title));
+    m_sheet->addCells(cells);
 }
 
-QVBoxLayout *FaceGuide::section(const QString &heading, Part part, int scale, int rows)
+QVector<GuideCell *> FaceGuide::partCells(Part part, int scale)
 {
-    auto *column = new QVBoxLayout;
-    auto *title = new QLabel(heading);
-    QFont titleFont = title->font();
-    titleFont.setBold(true);
-    title->setFont(titleFont);
-    column->addWidget(title);
-
-    auto *grid = new QGridLayout;
-    grid->setHorizontalSpacing(6);
-    grid->setVerticalSpacing(2);
     const QFont charFont = characterFont(font());
-    const QVector<GuideEntry> entries = GuideEntries::entries(part);
-    for (int i = 0; i < entries.size(); ++i) {
-        const GuideEntry &entry = entries.at(i);
-        const int row = i % rows;
-        const int first = (i / rows) * 3;
+    QVector<GuideCell *> cells;
+    for (const GuideEntry &entry : GuideEntries::entries(part))
+        cells << new GuideCell({{entry.picture, entry.character, entry.accessibleName}},
+                               entry.description, scale, GuideCell::Words::BesideOrBelow,
+                               charFont);
+    return cells;
+}
 
-        auto *picture = new PixelPicture(entry.picture, scale);
-        AccessibleRole::set(picture, QAccessible::Graphic);
-        picture->setAccessibleName(entry.accessibleName);
-        grid->addWidget(picture, row, first);
-
-        auto *character = new QLabel(entry.character);
-        character->setTextFormat(Qt::PlainText);
-        character->setFont(part == Part::Color && entry.character.size() > 1 ? font() : charFont);
-        character->setAlignment(Qt::AlignCenter);
-        character->setMinimumWidth(QFontMetrics(charFont).horizontalAdvance(QLatin1Char('M')) + 8);
-        grid->addWidget(character, row, first + 1);
-
-        auto *description = new QLabel(entry.description);
-        description->setTextFormat(Qt::PlainText);
-        if (part != Part::Color) {
-            description->setWordWrap(true);
-            description->setFixedWidth(DescriptionWidth);
-        }
-        grid->addWidget(description, row, first + 2);
+QVector<GuideCell *> FaceGuide::trapCells(GuideFaces &faces, int scale)
+{
+    const QFont charFont = characterFont(font());
+    QVector<GuideCell *> cells;
+    for (const GuideTrap &trap : GuideTraps::traps()) {
+        const QImage real = faces.face(trap.real[0], trap.real[1], trap.real[2], trap.real[3]);
+        const QImage seenAs =
+            faces.face(trap.seenAs[0], trap.seenAs[1], trap.seenAs[2], trap.seenAs[3]);
+        cells << new GuideCell(
+            {{real, trap.realAnswer(), QStringLiteral("piège ") + trap.realAnswer()},
+             {seenAs, trap.seenAsAnswer(),
+              QStringLiteral("ressemble à ") + trap.seenAsAnswer()}},
+            trap.text, scale, GuideCell::Words::Below, charFont);
     }
-    column->addLayout(grid);
-    column->addStretch();
-    return column;
+    return cells;
+}
+
+int FaceGuide::preferredWidth() const
+{
+    return m_sheet->widthForColumns(WidestColumns);
+}
+
+void FaceGuide::fitTo(const QSize &room)
+{
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_scroll);
+    int width = std::min(preferredWidth(), room.width());
+    int height = m_sheet->heightForWidth(width);
+    if (height > room.height()) {
+        // Scrolled: the bar takes its width from the page, not from the room beside it.
+        width = std::min(preferredWidth() + bar, room.width());
+        height = room.height();
+    }
+    resize(std::max(width, 1), std::max(height, 1));
 }
 
 void FaceGuide::keyPressEvent(QKeyEvent *event)
