@@ -5,12 +5,12 @@
 #include "GuideCell.h"
 #include "GuideFaces.h"
 #include "GuideSheet.h"
+#include "GuideText.h"
 #include "GuideTraps.h"
 
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -26,21 +26,45 @@ using GuideEntries::Part;
 // In its widest arrangement the guide shows this many columns of faces.
 constexpr int WidestColumns = 4;
 
-QString introduction()
+// The opening words, a paragraph a string: **bold** for the parts, `this` for what to type.
+const char *const Introduction[] = {
+    "Un visage se lit comme un smiley couché, de gauche à droite, et s’écrit avec un caractère "
+    "par partie\u00a0: **les yeux**, puis **le nez**, qui décide de toute la tête, puis **la "
+    "bouche**, puis **le chiffre de la couleur**, ou rien pour un visage jaune. Le visage jaune "
+    "tout simple qui sourit s’écrit `:-)`\u00a0; le même en rouge, `:-)1`.",
+    "Les majuscules et les espaces comptent\u00a0: `x` n’est pas `X`, et une espace de trop rend "
+    "la réponse fausse. `O` est toujours la lettre\u00a0; le chiffre `0` ne sert qu’à la "
+    "couleur. Chaque trait est dessiné comme le caractère se présente quand on redresse le "
+    "smiley\u00a0: `\\` monte vers la droite et `/` descend.",
+    "Chaque image ci-dessous est le visage de départ, `:-)`, où seule la partie décrite change.",
+};
+
+// A paragraph of the opening words, its marks turned into fonts.
+GuideText *paragraph(const char *marked, const QFont &base, const QFont &typed)
 {
-    return QStringLiteral(
-        "<p>Un visage se lit comme un smiley couché, de gauche à droite, et s’écrit avec un "
-        "caractère par partie&nbsp;: <b>les yeux</b>, puis <b>le nez</b>, qui décide de toute la "
-        "tête, puis <b>la bouche</b>, puis <b>le chiffre de la couleur</b>, ou rien pour un "
-        "visage jaune. Le visage jaune tout simple qui sourit s’écrit <tt><b>:-)</b></tt>&nbsp;; "
-        "le même en rouge, <tt><b>:-)1</b></tt>.</p>"
-        "<p>Les majuscules et les espaces comptent&nbsp;: <tt><b>x</b></tt> n’est pas "
-        "<tt><b>X</b></tt>, et une espace de trop rend la réponse fausse. <tt><b>O</b></tt> est "
-        "toujours la lettre&nbsp;; le chiffre <tt><b>0</b></tt> ne sert qu’à la couleur. Chaque "
-        "trait est dessiné comme le caractère se présente quand on redresse le smiley&nbsp;: "
-        "<tt><b>\\</b></tt> monte vers la droite et <tt><b>/</b></tt> descend.</p>"
-        "<p>Chaque image ci-dessous est le visage de départ, <tt><b>:-)</b></tt>, où seule la "
-        "partie décrite change.</p>");
+    const QString source = QString::fromUtf8(marked);
+    QString text;
+    QList<QTextLayout::FormatRange> formats;
+    QFont bold = base;
+    bold.setBold(true);
+    for (int i = 0; i < source.size();) {
+        const bool strong = source.mid(i, 2) == QLatin1String("**");
+        const bool code = source.at(i) == QLatin1Char('`');
+        if (!strong && !code) {
+            text += source.at(i++);
+            continue;
+        }
+        const QString mark = strong ? QStringLiteral("**") : QStringLiteral("`");
+        const int end = source.indexOf(mark, i + mark.size());
+        QTextLayout::FormatRange range;
+        range.start = text.size();
+        text += source.mid(i + mark.size(), end - i - mark.size());
+        range.length = text.size() - range.start;
+        range.format.setFont(strong ? bold : typed);
+        formats << range;
+        i = end + mark.size();
+    }
+    return new GuideText(text, formats);
 }
 
 QFont characterFont(const QFont &base)
@@ -63,11 +87,18 @@ protected:
     {
         if (QWidget *page = widget()) {
             const QSize room = maximumViewportSize();
-            int width = room.width();
+            const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+            // Narrowed by the bar first: a page too tall for the window that way is taller
+            // still without it, and need not be laid out at the full width at all.
+            int width = room.width() - bar;
             int height = page->heightForWidth(width);
-            if (height > room.height()) {
-                width -= style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+            if (height <= room.height()) {
+                width = room.width();
                 height = page->heightForWidth(width);
+                if (height > room.height()) {
+                    width -= bar;
+                    height = page->heightForWidth(width);
+                }
             }
             page->resize(width, height);
         }
@@ -75,14 +106,13 @@ protected:
     }
 };
 
-QLabel *heading(const QString &text)
+GuideText *heading(const QString &text)
 {
-    auto *label = new QLabel(text);
-    label->setTextFormat(Qt::PlainText);
-    QFont font = label->font();
+    auto *title = new GuideText(text);
+    QFont font = title->font();
     font.setBold(true);
-    label->setFont(font);
-    return label;
+    title->setFont(font);
+    return title;
 }
 
 } // namespace
@@ -95,9 +125,11 @@ FaceGuide::FaceGuide(QWidget *parent) : QWidget(parent, Qt::Window)
     AccessibleRole::set(this, QAccessible::Window);
 
     m_sheet = new GuideSheet;
-    auto *intro = new QLabel(introduction());
-    intro->setTextFormat(Qt::RichText);
-    m_sheet->addText(intro);
+    QFont typed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    typed.setPointSizeF(font().pointSizeF());
+    typed.setBold(true);
+    for (const char *marked : Introduction)
+        m_sheet->addText(paragraph(marked, font(), typed));
 
     addSection(QStringLiteral("Les yeux : 1er caractère"), partCells(Part::Eyes, 2));
     addSection(QStringLiteral("Le nez, toute la tête : 2e caractère"), partCells(Part::Nose, 2));
@@ -169,11 +201,18 @@ int FaceGuide::preferredWidth() const
 void FaceGuide::fitTo(const QSize &room)
 {
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_scroll);
-    int width = std::min(preferredWidth(), room.width());
+    const int preferred = preferredWidth();
+    int width = std::min(preferred, room.width());
+    // Cut short by the room beside the game, the page is most often taller than the screen: it
+    // is laid out for the width the bar leaves it first, and whole only where that fits.
+    if (width < preferred && m_sheet->heightForWidth(width - bar) > room.height()) {
+        resize(std::max(width, 1), std::max(room.height(), 1));
+        return;
+    }
     int height = m_sheet->heightForWidth(width);
     if (height > room.height()) {
         // Scrolled: the bar takes its width from the page, not from the room beside it.
-        width = std::min(preferredWidth() + bar, room.width());
+        width = std::min(preferred + bar, room.width());
         height = room.height();
     }
     resize(std::max(width, 1), std::max(height, 1));

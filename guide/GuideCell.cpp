@@ -2,9 +2,9 @@
 #include "GuideCell.h"
 
 #include "AccessibleRole.h"
+#include "GuideText.h"
 #include "PixelPicture.h"
 
-#include <QLabel>
 
 #include <algorithm>
 
@@ -18,7 +18,7 @@ constexpr int FaceGap = 14;
 
 GuideCell::GuideCell(const QVector<Face> &faces, const QString &words, int scale, Words place,
                      const QFont &characterFont, QWidget *parent)
-    : QWidget(parent), m_words(new QLabel(words, this)), m_place(place)
+    : QWidget(parent), m_words(new GuideText(words, this)), m_place(place)
 {
     const int characterWidth = QFontMetrics(characterFont).horizontalAdvance(QLatin1Char('M')) + 8;
     for (const Face &face : faces) {
@@ -27,18 +27,13 @@ GuideCell::GuideCell(const QVector<Face> &faces, const QString &words, int scale
         picture->setAccessibleName(face.accessibleName);
         m_pictures << picture;
 
-        auto *characters = new QLabel(face.characters, this);
-        characters->setTextFormat(Qt::PlainText);
+        auto *characters = new GuideText(face.characters, this);
         // A colour's "rien" is a word, not a character to type.
         if (face.characters.size() <= 4 && face.characters != QLatin1String("rien"))
             characters->setFont(characterFont);
-        characters->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         characters->setMinimumWidth(characterWidth);
         m_characters << characters;
     }
-    m_words->setTextFormat(Qt::PlainText);
-    m_words->setWordWrap(true);
-    m_words->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     // About three words a line, or fewer where there are fewer.
     m_preferredWordsWidth = std::min(m_words->fontMetrics().averageCharWidth() * 26,
                                      m_words->fontMetrics().horizontalAdvance(words) + 2);
@@ -68,7 +63,7 @@ int GuideCell::arrange(int width, bool apply) const
     int facesRight = 0;
     for (int i = 0; i < m_pictures.size(); ++i) {
         PixelPicture *picture = m_pictures[i];
-        QLabel *characters = m_characters[i];
+        GuideText *characters = m_characters[i];
         const QSize text = characters->sizeHint().expandedTo(characters->minimumSize());
         const int itemWidth = picture->width() + Gap + text.width();
         if (x > 0 && x + FaceGap + itemWidth > width) {
@@ -116,7 +111,10 @@ int GuideCell::arrange(int width, bool apply) const
 
 int GuideCell::heightForWidth(int width) const
 {
-    return arrange(width, false);
+    auto found = m_heights.constFind(width);
+    if (found == m_heights.constEnd())
+        found = m_heights.insert(width, arrange(width, false));
+    return *found;
 }
 
 QSize GuideCell::sizeHint() const

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QHash>
 #include <QImage>
 #include <QString>
 #include <QVector>
 #include <QWidget>
 
+class GuideText;
 class PixelPicture;
-class QLabel;
 
 // One item of the guide: a face, or a few faces side by side, each with what to type beside it,
 // and a few words on them. The words stand beside a single face where the width leaves them room
@@ -36,7 +37,7 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
-    QLabel *wordsLabel() const { return m_words; }
+    GuideText *words() const { return m_words; }
     QVector<PixelPicture *> pictures() const { return m_pictures; }
 
 protected:
@@ -47,8 +48,11 @@ private:
     int arrange(int width, bool apply) const;
 
     QVector<PixelPicture *> m_pictures;
-    QVector<QLabel *> m_characters;
-    QLabel *m_words;
+    QVector<GuideText *> m_characters;
+    GuideText *m_words;
     Words m_place;
     int m_preferredWordsWidth;
+    // Laying text out is what the guide spends its time on; the texts never change, so each
+    // width is measured once.
+    mutable QHash<int, int> m_heights;
 };

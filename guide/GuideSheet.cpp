@@ -2,8 +2,8 @@
 #include "GuideSheet.h"
 
 #include "GuideCell.h"
+#include "GuideText.h"
 
-#include <QLabel>
 
 #include <algorithm>
 
@@ -24,13 +24,13 @@ GuideSheet::GuideSheet(QWidget *parent) : QWidget(parent)
     setSizePolicy(policy);
 }
 
-void GuideSheet::addText(QLabel *text)
+void GuideSheet::addText(GuideText *text)
 {
     text->setParent(this);
-    text->setWordWrap(true);
     Block block;
     block.text = text;
     m_blocks << block;
+    m_heights.clear();
 }
 
 void GuideSheet::addCells(const QVector<GuideCell *> &cells)
@@ -42,6 +42,7 @@ void GuideSheet::addCells(const QVector<GuideCell *> &cells)
         block.cellWidth = std::max(block.cellWidth, cell->preferredWidth());
     }
     m_blocks << block;
+    m_heights.clear();
 }
 
 int GuideSheet::widthForColumns(int columns) const
@@ -92,13 +93,17 @@ int GuideSheet::arrange(int width, bool apply) const
 
 int GuideSheet::heightForWidth(int width) const
 {
-    return arrange(width, false);
+    auto found = m_heights.constFind(width);
+    if (found == m_heights.constEnd())
+        found = m_heights.insert(width, arrange(width, false));
+    return *found;
 }
 
+// The window sizes the page for the room it has (FaceGuide::fitTo); a layout that asks before
+// that gets the widest width and no height, rather than a whole page laid out for nothing.
 QSize GuideSheet::sizeHint() const
 {
-    const int width = widthForColumns(3);
-    return QSize(width, heightForWidth(width));
+    return QSize(widthForColumns(4), 0);
 }
 
 QSize GuideSheet::minimumSizeHint() const

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QHash>
 #include <QVector>
 #include <QWidget>
 
 class GuideCell;
-class QLabel;
+class GuideText;
 
 // The guide's page, laid out for whatever width it is given and as tall as that makes it: texts
 // across the whole width, and groups of cells in as many columns as the width holds, filled top
@@ -17,7 +18,7 @@ class GuideSheet : public QWidget
 public:
     explicit GuideSheet(QWidget *parent = nullptr);
 
-    void addText(QLabel *text);
+    void addText(GuideText *text);
     // Cells of a group share one width: the widest of their own preferred widths.
     void addCells(const QVector<GuideCell *> &cells);
 
@@ -34,11 +35,13 @@ protected:
 private:
     struct Block
     {
-        QLabel *text = nullptr;
+        GuideText *text = nullptr;
         QVector<GuideCell *> cells;
         int cellWidth = 0;
     };
     int arrange(int width, bool apply) const;
 
     QVector<Block> m_blocks;
+    // Each width is laid out once: the texts never change.
+    mutable QHash<int, int> m_heights;
 };

@@ -4,6 +4,7 @@
 #include "GuideCell.h"
 #include "GuideEntries.h"
 #include "GuideSheet.h"
+#include "GuideText.h"
 #include "GuideTraps.h"
 #include "PixelPicture.h"
 #include "Smiley.h"
@@ -11,7 +12,6 @@
 
 #include <QAccessible>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -224,24 +224,17 @@ void TestFaceGuide::everyTextHasTheRoomItNeeds()
     FaceGuide guide;
     guide.show();
     QVERIFY(QTest::qWaitForWindowExposed(&guide));
-    const QList<QLabel *> labels = guide.findChildren<QLabel *>();
-    QVERIFY(labels.size() > 46 * 2);
-    for (const QLabel *label : labels) {
-        if (!label->isVisibleTo(&guide))
-            continue;
-        const QString shown = label->text().left(30);
-        if (label->wordWrap())
-            QVERIFY2(label->height() >= label->heightForWidth(label->width()),
-                     qPrintable(QStringLiteral("%1: %2 high, needs %3").arg(shown)
-                                    .arg(label->height()).arg(label->heightForWidth(label->width()))));
-        else
-            QVERIFY2(label->size().expandedTo(label->sizeHint()) == label->size(), qPrintable(shown));
-        if (label->textFormat() == Qt::PlainText)
-            for (const QString &word : label->text().split(QLatin1Char(' ')))
-                QVERIFY2(label->fontMetrics().horizontalAdvance(word) <= label->width(),
-                         qPrintable(word));
-        // Within the cell or page that holds it.
-        QVERIFY2(label->parentWidget()->rect().contains(label->geometry()), qPrintable(shown));
+    const QList<GuideText *> texts = guide.findChildren<GuideText *>();
+    // Three paragraphs and five headings, and the cells' texts.
+    QCOMPARE(texts.size(), 3 + 5 + 46 * 2 + GuideTraps::traps().size() * 3);
+    for (const GuideText *text : texts) {
+        const QString shown = text->text().left(30);
+        QVERIFY2(text->height() >= text->heightForWidth(text->width()),
+                 qPrintable(QStringLiteral("%1: %2 high, needs %3").arg(shown)
+                                .arg(text->height()).arg(text->heightForWidth(text->width()))));
+        for (const QString &word : text->text().split(QLatin1Char(' ')))
+            QVERIFY2(text->fontMetrics().horizontalAdvance(word) <= text->width(), qPrintable(word));
+        QVERIFY2(text->parentWidget()->rect().contains(text->geometry()), qPrintable(shown));
     }
 }
 

@@ -2,12 +2,12 @@
 #include "FaceGuide.h"
 #include "FacePicture.h"
 #include "GuideCell.h"
+#include "GuideText.h"
 #include "GuideTraps.h"
 #include "PixelPicture.h"
 #include "Smiley.h"
 #include "Twips.h"
 
-#include <QLabel>
 #include <QTest>
 
 namespace {
@@ -97,7 +97,7 @@ void TestGuideTraps::showsTheGamesFaces()
     QVERIFY(cell);
     QCOMPARE(cell->pictures()[0]->picture().convertToFormat(QImage::Format_RGB32), gameFace(trap.real));
     QCOMPARE(cell->pictures()[1]->picture().convertToFormat(QImage::Format_RGB32), gameFace(trap.seenAs));
-    QCOMPARE(cell->wordsLabel()->text(), trap.text);
+    QCOMPARE(cell->words()->text(), trap.text);
 }
 
 QTEST_MAIN(TestGuideTraps)
