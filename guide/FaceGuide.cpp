@@ -9,6 +9,7 @@
 #include "GuideTraps.h"
 
 #include <QFontDatabase>
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
@@ -216,6 +217,15 @@ void FaceGuide::fitTo(const QSize &room)
         height = room.height();
     }
     resize(std::max(width, 1), std::max(height, 1));
+}
+
+// Closed, a window gives its native window back, and the next F1 would build one anew, with the
+// window system's bookkeeping for it: some of which stays behind at every opening. The guide
+// only hides, and comes back in the same native window.
+void FaceGuide::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+    hide();
 }
 
 void FaceGuide::keyPressEvent(QKeyEvent *event)
