@@ -71,6 +71,7 @@ GuideText *paragraph(const char *marked, const QFont &base, const QFont &typed)
 QFont characterFont(const QFont &base)
 {
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setStyleStrategy(base.styleStrategy());
     font.setPointSizeF(base.pointSizeF() * 1.6);
     font.setBold(true);
     return font;
@@ -124,9 +125,15 @@ FaceGuide::FaceGuide(QWidget *parent) : QWidget(parent, Qt::Window)
     setWindowTitle(QStringLiteral("Comment jouer"));
     // Read out as the window it is, by its title, not as a filler.
     AccessibleRole::set(this, QAccessible::Window);
+    // Latin text needs no shaping, and shaping its some four thousand words is most of what
+    // opening the guide costs; the words are laid out as the font's advances have them.
+    QFont unshaped = font();
+    unshaped.setStyleStrategy(QFont::PreferNoShaping);
+    setFont(unshaped);
 
     m_sheet = new GuideSheet;
     QFont typed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    typed.setStyleStrategy(font().styleStrategy());
     typed.setPointSizeF(font().pointSizeF());
     typed.setBold(true);
     for (const char *marked : Introduction)

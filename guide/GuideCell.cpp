@@ -6,6 +6,8 @@
 #include "PixelPicture.h"
 
 
+#include <QEvent>
+
 #include <algorithm>
 
 namespace {
@@ -130,6 +132,14 @@ QSize GuideCell::minimumSizeHint() const
         widest = std::max(widest, m_pictures[i]->width() + Gap
                                       + m_characters[i]->minimumWidth());
     return QSize(widest, heightForWidth(widest));
+}
+
+// Another font lays every text out anew.
+void GuideCell::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange)
+        m_heights.clear();
+    QWidget::changeEvent(event);
 }
 
 void GuideCell::resizeEvent(QResizeEvent *event)

@@ -41,6 +41,7 @@ public:
     QVector<PixelPicture *> pictures() const { return m_pictures; }
 
 protected:
+    void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:

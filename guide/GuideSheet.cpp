@@ -5,6 +5,8 @@
 #include "GuideText.h"
 
 
+#include <QEvent>
+
 #include <algorithm>
 
 namespace {
@@ -109,6 +111,14 @@ QSize GuideSheet::sizeHint() const
 QSize GuideSheet::minimumSizeHint() const
 {
     return QSize(0, 0);
+}
+
+// Another font lays every text out anew.
+void GuideSheet::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange)
+        m_heights.clear();
+    QWidget::changeEvent(event);
 }
 
 void GuideSheet::resizeEvent(QResizeEvent *event)
