@@ -55,8 +55,8 @@ signals:
     void GameFinished(const QString &Score, const QString &ElapsedSeconds);
 
 protected:
-    void closeEvent(QCloseEvent *event) override;
     void childEvent(QChildEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void buildMenu();
