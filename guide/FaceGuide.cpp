@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -131,7 +132,8 @@ FaceGuide::FaceGuide(QWidget *parent) : QWidget(parent, Qt::Window)
     unshaped.setStyleStrategy(QFont::PreferNoShaping);
     setFont(unshaped);
 
-    m_sheet = new GuideSheet;
+    // In the window from the start, so that every text is measured in the window's own font.
+    m_sheet = new GuideSheet(this);
     QFont typed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     typed.setStyleStrategy(font().styleStrategy());
     typed.setPointSizeF(font().pointSizeF());
@@ -162,9 +164,16 @@ FaceGuide::FaceGuide(QWidget *parent) : QWidget(parent, Qt::Window)
     outer->addWidget(m_scroll);
 
     ensurePolished();
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    // Room for the window's frame and title bar.
-    fitTo(screen ? screen->availableGeometry().size() - QSize(16, 40) : QSize(800, 600));
+}
+
+// Shown without being fitted to a room first, the guide takes the screen's, less a frame.
+void FaceGuide::showEvent(QShowEvent *event)
+{
+    if (!m_fitted) {
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        fitTo(screen ? screen->availableGeometry().size() - QSize(16, 40) : QSize(800, 600));
+    }
+    QWidget::showEvent(event);
 }
 
 void FaceGuide::addSection(const QString &title, const QVector<GuideCell *> &cells)
@@ -180,7 +189,7 @@ QVector<GuideCell *> FaceGuide::partCells(Part part, int scale)
     for (const GuideEntry &entry : GuideEntries::entries(part))
         cells << new GuideCell({{entry.picture, entry.character, entry.accessibleName}},
                                entry.description, scale, GuideCell::Words::BesideOrBelow,
-                               charFont);
+                               charFont, m_sheet);
     return cells;
 }
 
@@ -196,7 +205,7 @@ QVector<GuideCell *> FaceGuide::trapCells(GuideFaces &faces, int scale)
             {{real, trap.realAnswer(), QStringLiteral("piège ") + trap.realAnswer()},
              {seenAs, trap.seenAsAnswer(),
               QStringLiteral("ressemble à ") + trap.seenAsAnswer()}},
-            trap.text, scale, GuideCell::Words::Below, charFont);
+            trap.text, scale, GuideCell::Words::Below, charFont, m_sheet);
     }
     return cells;
 }
@@ -208,6 +217,7 @@ int FaceGuide::preferredWidth() const
 
 void FaceGuide::fitTo(const QSize &room)
 {
+    m_fitted = true;
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_scroll);
     const int preferred = preferredWidth();
     int width = std::min(preferred, room.width());

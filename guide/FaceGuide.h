@@ -20,7 +20,7 @@ public:
     explicit FaceGuide(QWidget *parent = nullptr);
 
     // Sizes the window for `room`, the room its client area has on the screen: the whole guide
-    // where it fits, else as much as fits, scrolled down.
+    // where it fits, else as much as fits, scrolled down. Shown unfitted, it fits the screen.
     void fitTo(const QSize &room);
     // The width that shows the guide in its widest arrangement.
     int preferredWidth() const;
@@ -30,6 +30,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void addSection(const QString &heading, const QVector<GuideCell *> &cells);
@@ -38,4 +39,5 @@ private:
 
     GuideSheet *m_sheet = nullptr;
     QScrollArea *m_scroll = nullptr;
+    bool m_fitted = false;
 };
