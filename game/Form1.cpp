@@ -17,6 +17,7 @@
 #include "xpcmdbutton.h"
 #include "xpgroupbox.h"
 
+#include <QChildEvent>
 #include <QCloseEvent>
 #include <QIcon>
 #include <QLayout>
@@ -110,12 +111,25 @@ void Form1::buildMenu()
 // game's windows is active, as Ctrl+Q is.
 void Form1::buildGuideShortcut()
 {
-    auto *guide = new QAction(QStringLiteral("Comment jouer"), this);
-    guide->setObjectName(QStringLiteral("guide"));
-    guide->setShortcut(QKeySequence(Qt::Key_F1));
-    guide->setShortcutContext(Qt::ApplicationShortcut);
-    connect(guide, &QAction::triggered, this, &Form1::guideRequested);
-    addAction(guide);
+    m_guideKey = new QAction(QStringLiteral("Comment jouer"), this);
+    m_guideKey->setObjectName(QStringLiteral("guide"));
+    m_guideKey->setShortcut(QKeySequence(Qt::Key_F1));
+    m_guideKey->setShortcutContext(Qt::ApplicationShortcut);
+    connect(m_guideKey, &QAction::triggered, this, &Form1::guideRequested);
+    addAction(m_guideKey);
+}
+
+// A box that opens over this window blocks the window's shortcuts for as long as it waits, and
+// that is when the player has just read « Faux, la bonne réponse était ... » and wants to look
+// it up: so every window opened over this one carries the guide's key too. The box stays modal;
+// the guide opens beside it, outside its reach.
+void Form1::childEvent(QChildEvent *event)
+{
+    QMainWindow::childEvent(event);
+    if (event->type() != QEvent::ChildPolished)
+        return;
+    if (auto *window = qobject_cast<QWidget *>(event->child()); window && window->isWindow())
+        window->addAction(m_guideKey);
 }
 
 void Form1::buildControls()

@@ -11,6 +11,7 @@
 #include <array>
 
 class FacePicture;
+class QAction;
 class MessageBox;
 class QLineEdit;
 class RandomSource;
@@ -54,6 +55,7 @@ signals:
     void GameFinished(const QString &Score, const QString &ElapsedSeconds);
 
 protected:
+    void childEvent(QChildEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool event(QEvent *event) override;
 
@@ -76,6 +78,7 @@ private:
     Module1 m_module;
     GameState m_state;
     PeriodicTimer m_timer1;
+    QAction *m_guideKey = nullptr;
     // The layout's font, as the controls' stored descriptions hold it.
     const QFont m_storedFont;
 

@@ -2,48 +2,120 @@
 #include "FaceGuide.h"
 
 #include "AccessibleRole.h"
-#include "PixelPicture.h"
+#include "GuideCell.h"
+#include "GuideFaces.h"
+#include "GuideSheet.h"
+#include "GuideText.h"
+#include "GuideTraps.h"
 
 #include <QFontDatabase>
-#include <QGridLayout>
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QShowEvent>
 #include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
 using GuideEntries::Part;
 
-// Room for a few words beside each face; longer descriptions wrap onto up to four lines.
-constexpr int DescriptionWidth = 118;
+// In its widest arrangement the guide shows this many columns of faces.
+constexpr int WidestColumns = 4;
 
-QString introduction()
+// The opening words, a paragraph a string: **bold** for the parts, `this` for what to type.
+const char *const Introduction[] = {
+    "Un visage se lit comme un smiley couché, de gauche à droite, et s’écrit avec un caractère "
+    "par partie\u00a0: **les yeux**, puis **le nez**, qui décide de toute la tête, puis **la "
+    "bouche**, puis **le chiffre de la couleur**, ou rien pour un visage jaune. Le visage jaune "
+    "tout simple qui sourit s’écrit `:-)`\u00a0; le même en rouge, `:-)1`.",
+    "Les majuscules et les espaces comptent\u00a0: `x` n’est pas `X`, et une espace de trop rend "
+    "la réponse fausse. `O` est toujours la lettre\u00a0; le chiffre `0` ne sert qu’à la "
+    "couleur. Chaque trait est dessiné comme le caractère se présente quand on redresse le "
+    "smiley\u00a0: `\\` monte vers la droite et `/` descend.",
+    "Chaque image ci-dessous est le visage de départ, `:-)`, où seule la partie décrite change.",
+};
+
+// A paragraph of the opening words, its marks turned into fonts.
+GuideText *paragraph(const char *marked, const QFont &base, const QFont &typed)
 {
-    return QStringLiteral(
-        "<p>Un visage se lit comme un smiley couché, de gauche à droite, et s’écrit avec un "
-        "caractère par partie&nbsp;: <b>les yeux</b>, puis <b>le nez</b>, qui décide de toute la "
-        "tête, puis <b>la bouche</b>, puis <b>le chiffre de la couleur</b>, ou rien pour un "
-        "visage jaune. Le visage jaune tout simple qui sourit s’écrit <tt><b>:-)</b></tt>&nbsp;; "
-        "le même en rouge, <tt><b>:-)1</b></tt>.</p>"
-        "<p>Les majuscules et les espaces comptent&nbsp;: <tt><b>x</b></tt> n’est pas "
-        "<tt><b>X</b></tt>, et une espace de trop rend la réponse fausse. <tt><b>O</b></tt> est "
-        "toujours la lettre&nbsp;; le chiffre <tt><b>0</b></tt> ne sert qu’à la couleur. Chaque "
-        "trait est dessiné comme le caractère se présente quand on redresse le smiley&nbsp;: "
-        "<tt><b>\\</b></tt> monte vers la droite et <tt><b>/</b></tt> descend.</p>"
-        "<p>Chaque image ci-dessous est le visage de départ, <tt><b>:-)</b></tt>, où seule la "
-        "partie décrite change.</p>");
+    const QString source = QString::fromUtf8(marked);
+    QString text;
+    QList<QTextLayout::FormatRange> formats;
+    QFont bold = base;
+    bold.setBold(true);
+    for (int i = 0; i < source.size();) {
+        const bool strong = source.mid(i, 2) == QLatin1String("**");
+        const bool code = source.at(i) == QLatin1Char('`');
+        if (!strong && !code) {
+            text += source.at(i++);
+            continue;
+        }
+        const QString mark = strong ? QStringLiteral("**") : QStringLiteral("`");
+        const int end = source.indexOf(mark, i + mark.size());
+        QTextLayout::FormatRange range;
+        range.start = text.size();
+        text += source.mid(i + mark.size(), end - i - mark.size());
+        range.length = text.size() - range.start;
+        range.format.setFont(strong ? bold : typed);
+        formats << range;
+        i = end + mark.size();
+    }
+    return new GuideText(text, formats);
 }
 
 QFont characterFont(const QFont &base)
 {
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setStyleStrategy(base.styleStrategy());
     font.setPointSizeF(base.pointSizeF() * 1.6);
     font.setBold(true);
     return font;
+}
+
+// Lays the page out for the width of the window, less the bar where the page is taller than the
+// window; a scroll area left to size the page itself keeps the bar of an earlier, narrower size.
+class DownScroll : public QScrollArea
+{
+public:
+    using QScrollArea::QScrollArea;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        if (QWidget *page = widget()) {
+            const QSize room = maximumViewportSize();
+            const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+            // Narrowed by the bar first: a page too tall for the window that way is taller
+            // still without it, and need not be laid out at the full width at all.
+            int width = room.width() - bar;
+            int height = page->heightForWidth(width);
+            if (height <= room.height()) {
+                width = room.width();
+                height = page->heightForWidth(width);
+                if (height > room.height()) {
+                    width -= bar;
+                    height = page->heightForWidth(width);
+                }
+            }
+            page->resize(width, height);
+        }
+        QScrollArea::resizeEvent(event);
+    }
+};
+
+GuideText *heading(const QString &text)
+{
+    auto *title = new GuideText(text);
+    QFont font = title->font();
+    font.setBold(true);
+    title->setFont(font);
+    return title;
 }
 
 } // namespace
@@ -54,105 +126,123 @@ FaceGuide::FaceGuide(QWidget *parent) : QWidget(parent, Qt::Window)
     setWindowTitle(QStringLiteral("Comment jouer"));
     // Read out as the window it is, by its title, not as a filler.
     AccessibleRole::set(this, QAccessible::Window);
+    // Latin text needs no shaping, and shaping its some four thousand words is most of what
+    // opening the guide costs; the words are laid out as the font's advances have them.
+    QFont unshaped = font();
+    unshaped.setStyleStrategy(QFont::PreferNoShaping);
+    setFont(unshaped);
 
-    m_content = new QWidget;
-    auto *layout = new QVBoxLayout(m_content);
-    auto *intro = new QLabel(introduction());
-    intro->setTextFormat(Qt::RichText);
-    intro->setWordWrap(true);
-    layout->addWidget(intro);
+    // In the window from the start, so that every text is measured in the window's own font.
+    m_sheet = new GuideSheet(this);
+    QFont typed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    typed.setStyleStrategy(font().styleStrategy());
+    typed.setPointSizeF(font().pointSizeF());
+    typed.setBold(true);
+    for (const char *marked : Introduction)
+        m_sheet->addText(paragraph(marked, font(), typed));
 
-    auto *sections = new QHBoxLayout;
-    sections->setSpacing(18);
-    sections->addLayout(section(QStringLiteral("Les yeux : 1er caractère"), Part::Eyes, 2, 8));
-    sections->addLayout(
-        section(QStringLiteral("Le nez, toute la tête : 2e caractère"), Part::Nose, 2, 8));
-    sections->addLayout(section(QStringLiteral("La bouche : 3e caractère"), Part::Mouth, 2, 6));
-    // The colour reads at any size; its faces are smaller so that all eleven fit in a column.
-    sections->addLayout(section(QStringLiteral("La couleur : à la fin"), Part::Color, 1, 11));
-    layout->addLayout(sections);
-    layout->addStretch();
+    addSection(QStringLiteral("Les yeux : 1er caractère"), partCells(Part::Eyes, 2));
+    addSection(QStringLiteral("Le nez, toute la tête : 2e caractère"), partCells(Part::Nose, 2));
+    addSection(QStringLiteral("La bouche : 3e caractère"), partCells(Part::Mouth, 2));
+    // The colour reads at any size; its faces are smaller.
+    addSection(QStringLiteral("La couleur : à la fin"), partCells(Part::Color, 1));
+    GuideFaces faces;
+    addSection(QStringLiteral("Les pièges : à gauche le visage, à droite celui qu’on croit voir"),
+               trapCells(faces, 2));
 
-    auto *scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(m_content);
+    m_scroll = new DownScroll;
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    // Every text wraps and every row of faces reflows, so nothing needs the page to be wider
+    // than the window: it scrolls down only.
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setWidget(m_sheet);
+    // The page keys and the arrows scroll it as soon as it opens.
+    m_scroll->setFocusPolicy(Qt::StrongFocus);
+    setFocusProxy(m_scroll);
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(scroll);
-    // Squeezed, the wrapped descriptions would grow taller than their faces; a small screen
-    // scrolls the guide instead. Measured in place and polished, as it will be shown.
-    m_content->ensurePolished();
-    m_content->setMinimumSize(m_content->sizeHint());
+    outer->addWidget(m_scroll);
 
-    resize(fittedSize());
+    ensurePolished();
 }
 
-// All of it at once where the screen has room. A smaller screen scrolls it, and the scroll bar
-// that one side needs is added to the other, so the side that fitted is not cut by it.
-QSize FaceGuide::fittedSize() const
+// Shown without being fitted to a room first, the guide takes the screen's, less a frame.
+void FaceGuide::showEvent(QShowEvent *event)
 {
-    QSize size = contentSize();
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return size;
-    // Room for the window's frame and title bar.
-    const QSize room = screen->availableGeometry().size() - QSize(16, 40);
-    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    if (size.width() > room.width())
-        size.rheight() += bar;
-    if (size.height() > room.height())
-        size.rwidth() += bar;
-    return size.boundedTo(room);
-}
-
-QSize FaceGuide::contentSize() const
-{
-    return m_content->sizeHint();
-}
-
-QVBoxLayout *FaceGuide::section(const QString &heading, Part part, int scale, int rows)
-{
-    auto *column = new QVBoxLayout;
-    auto *title = new QLabel(heading);
-    QFont titleFont = title->font();
-    titleFont.setBold(true);
-    title->setFont(titleFont);
-    column->addWidget(title);
-
-    auto *grid = new QGridLayout;
-    grid->setHorizontalSpacing(6);
-    grid->setVerticalSpacing(2);
-    const QFont charFont = characterFont(font());
-    const QVector<GuideEntry> entries = GuideEntries::entries(part);
-    for (int i = 0; i < entries.size(); ++i) {
-        const GuideEntry &entry = entries.at(i);
-        const int row = i % rows;
-        const int first = (i / rows) * 3;
-
-        auto *picture = new PixelPicture(entry.picture, scale);
-        AccessibleRole::set(picture, QAccessible::Graphic);
-        picture->setAccessibleName(entry.accessibleName);
-        grid->addWidget(picture, row, first);
-
-        auto *character = new QLabel(entry.character);
-        character->setTextFormat(Qt::PlainText);
-        character->setFont(part == Part::Color && entry.character.size() > 1 ? font() : charFont);
-        character->setAlignment(Qt::AlignCenter);
-        character->setMinimumWidth(QFontMetrics(charFont).horizontalAdvance(QLatin1Char('M')) + 8);
-        grid->addWidget(character, row, first + 1);
-
-        auto *description = new QLabel(entry.description);
-        description->setTextFormat(Qt::PlainText);
-        if (part != Part::Color) {
-            description->setWordWrap(true);
-            description->setFixedWidth(DescriptionWidth);
-        }
-        grid->addWidget(description, row, first + 2);
+    if (!m_fitted) {
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        fitTo(screen ? screen->availableGeometry().size() - QSize(16, 40) : QSize(800, 600));
     }
-    column->addLayout(grid);
-    column->addStretch();
-    return column;
+    QWidget::showEvent(event);
+}
+
+void FaceGuide::addSection(const QString &title, const QVector<GuideCell *> &cells)
+{
+    m_sheet->addText(heading(title));
+    m_sheet->addCells(cells);
+}
+
+QVector<GuideCell *> FaceGuide::partCells(Part part, int scale)
+{
+    const QFont charFont = characterFont(font());
+    QVector<GuideCell *> cells;
+    for (const GuideEntry &entry : GuideEntries::entries(part))
+        cells << new GuideCell({{entry.picture, entry.character, entry.accessibleName}},
+                               entry.description, scale, GuideCell::Words::BesideOrBelow,
+                               charFont, m_sheet);
+    return cells;
+}
+
+QVector<GuideCell *> FaceGuide::trapCells(GuideFaces &faces, int scale)
+{
+    const QFont charFont = characterFont(font());
+    QVector<GuideCell *> cells;
+    for (const GuideTrap &trap : GuideTraps::traps()) {
+        const QImage real = faces.face(trap.real[0], trap.real[1], trap.real[2], trap.real[3]);
+        const QImage seenAs =
+            faces.face(trap.seenAs[0], trap.seenAs[1], trap.seenAs[2], trap.seenAs[3]);
+        cells << new GuideCell(
+            {{real, trap.realAnswer(), QStringLiteral("piège ") + trap.realAnswer()},
+             {seenAs, trap.seenAsAnswer(),
+              QStringLiteral("ressemble à ") + trap.seenAsAnswer()}},
+            trap.text, scale, GuideCell::Words::Below, charFont, m_sheet);
+    }
+    return cells;
+}
+
+int FaceGuide::preferredWidth() const
+{
+    return m_sheet->widthForColumns(WidestColumns);
+}
+
+void FaceGuide::fitTo(const QSize &room)
+{
+    m_fitted = true;
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_scroll);
+    const int preferred = preferredWidth();
+    int width = std::min(preferred, room.width());
+    // Cut short by the room beside the game, the page is most often taller than the screen: it
+    // is laid out for the width the bar leaves it first, and whole only where that fits.
+    if (width < preferred && m_sheet->heightForWidth(width - bar) > room.height()) {
+        resize(std::max(width, 1), std::max(room.height(), 1));
+        return;
+    }
+    int height = m_sheet->heightForWidth(width);
+    if (height > room.height()) {
+        // Scrolled: the bar takes its width from the page, not from the room beside it.
+        width = std::min(preferred + bar, room.width());
+        height = room.height();
+    }
+    resize(std::max(width, 1), std::max(height, 1));
+}
+
+// Closed, a window gives its native window back, and the next F1 would build one anew, with the
+// window system's bookkeeping for it: some of which stays behind at every opening. The guide
+// only hides, and comes back in the same native window.
+void FaceGuide::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+    hide();
 }
 
 void FaceGuide::keyPressEvent(QKeyEvent *event)

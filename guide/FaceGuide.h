@@ -5,27 +5,39 @@
 
 #include <QWidget>
 
-class QGridLayout;
-class QVBoxLayout;
+class GuideCell;
+class GuideFaces;
+class GuideSheet;
+class QScrollArea;
 
 // "Comment jouer": how a face is read, then every eyes, head and mouth picture a draw can yield
-// and the eleven face colours, each beside what to type. A reference to keep open beside the
-// game: it is not modal, and nothing in it touches the game.
+// and the eleven face colours, each beside what to type, and the faces that newcomers misread.
+// A reference to keep open beside the game: it is not modal, and nothing in it touches the game.
 class FaceGuide : public QWidget
 {
     Q_OBJECT
 public:
     explicit FaceGuide(QWidget *parent = nullptr);
 
-    // The size that shows all of it; the window is that size where the screen has room for it.
-    QSize contentSize() const;
+    // Sizes the window for `room`, the room its client area has on the screen: the whole guide
+    // where it fits, else as much as fits, scrolled down. Shown unfitted, it fits the screen.
+    void fitTo(const QSize &room);
+    // The width that shows the guide in its widest arrangement.
+    int preferredWidth() const;
+    GuideSheet *sheet() const { return m_sheet; }
+    QScrollArea *scrollArea() const { return m_scroll; }
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
-    QSize fittedSize() const;
-    QVBoxLayout *section(const QString &heading, GuideEntries::Part part, int scale, int rows);
+    void addSection(const QString &heading, const QVector<GuideCell *> &cells);
+    QVector<GuideCell *> partCells(GuideEntries::Part part, int scale);
+    QVector<GuideCell *> trapCells(GuideFaces &faces, int scale);
 
-    QWidget *m_content = nullptr;
+    GuideSheet *m_sheet = nullptr;
+    QScrollArea *m_scroll = nullptr;
+    bool m_fitted = false;
 };

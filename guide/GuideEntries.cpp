@@ -1,11 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GuideEntries.h"
 
-#include "FacePicture.h"
+#include "GuideFaces.h"
 #include "Module1.h"
-#include "OleColor.h"
-
-#include <QPainter>
 
 namespace GuideEntries {
 
@@ -106,26 +103,6 @@ QStringList drawnValues(Part part)
     return values;
 }
 
-// The face as the face picture shows it once this one part has been given this value: the face
-// picture looks the value up itself, and its layers are stacked as it stacks them, colour first.
-QImage faceFor(Part part, const QString &value)
-{
-    FacePicture face;
-    switch (part) {
-    case Part::Eyes: face.showEyes(value); break;
-    case Part::Nose: face.showNose(value); break;
-    case Part::Mouth: face.showMouth(value); break;
-    case Part::Color: face.showColorCode(value); break;
-    }
-    QImage picture(face.picture(FacePicture::Layer::Image19).size(), QImage::Format_RGB32);
-    picture.fill(OleColor::toQColor(face.BackColor()));
-    QPainter painter(&picture);
-    for (const auto layer : {FacePicture::Layer::Image18, FacePicture::Layer::Image17,
-                             FacePicture::Layer::Image19})
-        painter.drawImage(0, 0, face.picture(layer));
-    return picture;
-}
-
 } // namespace
 
 QString partName(Part part)
@@ -142,11 +119,17 @@ QString partName(Part part)
 QVector<GuideEntry> entries(Part part)
 {
     QVector<GuideEntry> list;
+    // One face picture composes them all, each from the starting face with this one part changed.
+    GuideFaces faces;
     for (const QString &value : drawnValues(part)) {
         GuideEntry entry;
         entry.character = value.isEmpty() ? QStringLiteral("rien") : value;
         entry.description = describe(part, value);
-        entry.picture = faceFor(part, value);
+        // The yellow face's code is no digit at all: the colour the face starts with.
+        entry.picture = faces.face(part == Part::Eyes ? value : QString(),
+                                   part == Part::Nose ? value : QString(),
+                                   part == Part::Mouth ? value : QString(),
+                                   part == Part::Color && !value.isEmpty() ? value : QString());
         entry.accessibleName = partName(part) + QLatin1Char(' ') + entry.character
             + QLatin1Char(' ') + entry.description;
         list << entry;

@@ -2,6 +2,19 @@
 #include "GuideOpener.h"
 
 #include "FaceGuide.h"
+#include "WindowPlacement.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QScreen>
+
+namespace {
+
+constexpr int Gap = 8;
+// Narrower than this, the room beside the game holds no readable column of faces.
+constexpr int NarrowestRoom = 160;
+
+} // namespace
 
 GuideOpener::GuideOpener(QWidget *mainWindow, QObject *parent)
     : QObject(parent), m_mainWindow(mainWindow)
@@ -14,11 +27,61 @@ void GuideOpener::open()
 {
     if (!m_guide) {
         m_guide = std::make_unique<FaceGuide>();
+        m_guide->installEventFilter(this);
         if (m_mainWindow)
             m_guide->setWindowIcon(m_mainWindow->windowIcon());
     }
+    QWidget *active = QApplication::activeWindow();
+    if (active && active != m_guide.get())
+        m_returnTo = active;
+    if (m_guide->isHidden())
+        placeAndSize();
     m_guide->setWindowState(m_guide->windowState() & ~Qt::WindowMinimized);
     m_guide->show();
     m_guide->raise();
     m_guide->activateWindow();
+}
+
+// Beside the main window and the box that waits beside it, on the wider side, at the height of
+// the screen; where the window system places windows itself, only sized for the screen.
+void GuideOpener::placeAndSize()
+{
+    const QWidget *main = m_mainWindow;
+    const QScreen *screen = main && main->isVisible() ? main->screen() : nullptr;
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    // Framed once, the guide knows its own frame. Before that the main window's is the best
+    // guess, and the guide, which can be resized, may get handles that the main window has not.
+    QSize frame = m_guide->frameGeometry().size() - m_guide->size();
+    if (frame.isEmpty())
+        frame = (main && main->isVisible() ? WindowPlacement::frameAround(main) : QSize(8, 32))
+            + QSize(8, 8);
+    if (!main || !main->isVisible() || WindowPlacement::leftToWindowSystem()) {
+        m_guide->fitTo(available.size() - frame);
+        return;
+    }
+    QRect occupied = main->frameGeometry();
+    if (const QWidget *box = QApplication::activeModalWidget(); box && box->isVisible())
+        occupied |= box->frameGeometry();
+    const QRect side = WindowPlacement::widerSide(occupied, available, Gap);
+    if (side.width() - frame.width() >= NarrowestRoom) {
+        m_guide->fitTo(side.size() - frame);
+        WindowPlacement::placeBeside(m_guide.get(), main, occupied, frame);
+    } else {
+        m_guide->fitTo(available.size() - frame);
+        WindowPlacement::placeBeside(m_guide.get(), main, main->frameGeometry(), frame);
+    }
+}
+
+bool GuideOpener::eventFilter(QObject *watched, QEvent *event)
+{
+    // The window manager would give the keyboard to whichever window it likes next; the box
+    // the player came from still waits for its OK.
+    if (watched == m_guide.get() && event->type() == QEvent::Close && m_returnTo
+        && m_returnTo->isVisible() && QApplication::activeWindow() == m_guide.get())
+        m_returnTo->activateWindow();
+    return QObject::eventFilter(watched, event);
 }

@@ -44,22 +44,44 @@ void centreOnScreen(QWidget *window)
         window->move(screen->availableGeometry().center() - window->rect().center());
 }
 
+QRect widerSide(const QRect &occupied, const QRect &room, int gap)
+{
+    const QRect left(QPoint(room.left(), room.top()),
+                     QPoint(std::min(room.right(), occupied.left() - 1 - gap), room.bottom()));
+    const QRect right(QPoint(std::max(room.left(), occupied.right() + 1 + gap), room.top()),
+                      room.bottomRight());
+    const int leftWidth = left.isValid() ? left.width() : 0;
+    const int rightWidth = right.isValid() ? right.width() : 0;
+    if (leftWidth == 0 && rightWidth == 0)
+        return QRect();
+    return rightWidth >= leftWidth ? right : left;
+}
+
+QSize frameAround(const QWidget *main)
+{
+    return main->frameGeometry().size() - main->size();
+}
+
 void placeBeside(QWidget *window, const QWidget *main)
+{
+    if (main)
+        placeBeside(window, main, main->frameGeometry(), frameAround(main));
+}
+
+void placeBeside(QWidget *window, const QWidget *main, const QRect &occupied, const QSize &frame)
 {
     if (leftToWindowSystem())
         return;
     if (!main || !main->isVisible() || !main->screen())
         return;
     constexpr int Gap = 8;
-    const QRect frame = main->frameGeometry();
     // The window manager frames the new window only once it is shown; the main window's own
-    // frame is the best guess for it.
-    const QSize decoration = frame.size() - main->size();
-    const QPoint inset = main->geometry().topLeft() - frame.topLeft();
-    const QSize size = window->size() + decoration;
+    // frame is the best guess for where its client area will lie in it.
+    const QPoint inset = main->geometry().topLeft() - main->frameGeometry().topLeft();
+    const QSize size = window->size() + frame;
     // Placed by its client area: a window manager may take a frame position given before the
     // window has its frame for the client's.
-    if (const auto topLeft = beside(frame, size, main->screen()->availableGeometry(), Gap))
+    if (const auto topLeft = beside(occupied, size, main->screen()->availableGeometry(), Gap))
         window->setGeometry(QRect(*topLeft + inset, window->size()));
 }
 

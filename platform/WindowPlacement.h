@@ -18,9 +18,21 @@ namespace WindowPlacement {
 // nowhere.
 std::optional<QPoint> beside(const QRect &main, const QSize &size, const QRect &room, int gap);
 
+// The wider of the two strips of `room` to the left and to the right of `occupied`, `gap` pixels
+// clear of it and as tall as `room`; the right one where both are as wide. Empty where neither
+// side has any room.
+QRect widerSide(const QRect &occupied, const QRect &room, int gap);
+
 // Moves `window`, not shown yet and its size settled, beside `main` on main's screen. Leaves it
 // where it is when it fits nowhere, or when the window system places every window itself.
 void placeBeside(QWidget *window, const QWidget *main);
+// The same, clear of `occupied` (main's frame and whatever lies beside it, in screen pixels), for
+// a window whose frame adds `frame` to its size.
+void placeBeside(QWidget *window, const QWidget *main, const QRect &occupied, const QSize &frame);
+
+// What the window manager adds round a window's client area, guessed from `main`'s own frame:
+// a new window gets its frame only once it is shown.
+QSize frameAround(const QWidget *main);
 
 // Moves `window`, not shown yet and its size settled, to the middle of the primary screen; leaves
 // it alone where the window system places every window itself.

@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FaceGuide.h"
 #include "FacePicture.h"
+#include "GuideCell.h"
 #include "GuideEntries.h"
+#include "GuideSheet.h"
+#include "GuideText.h"
+#include "GuideTraps.h"
 #include "PixelPicture.h"
 #include "Smiley.h"
 #include "Twips.h"
@@ -86,8 +90,9 @@ private slots:
     void picturesAreNamedForScreenReaders_data();
     void picturesAreNamedForScreenReaders();
     void readAsAWindow();
-    void fitsTheScreen();
-    void opensWithinASmallScreen();
+    void everyTextHasTheRoomItNeeds();
+    void laysItselfOutForTheRoom_data();
+    void laysItselfOutForTheRoom();
 };
 
 void TestFaceGuide::listsEveryValueOfEachDraw_data()
@@ -154,7 +159,7 @@ void TestFaceGuide::picturesAreSharpBlocks()
 {
     FaceGuide guide;
     const QList<PixelPicture *> pictures = guide.findChildren<PixelPicture *>();
-    QCOMPARE(pictures.size(), 15 + 8 + 12 + 11);
+    QCOMPARE(pictures.size(), 15 + 8 + 12 + 11 + 2 * GuideTraps::traps().size());
     for (PixelPicture *picture : pictures) {
         const QImage shown = picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const qreal ratio = shown.devicePixelRatio();
@@ -212,40 +217,75 @@ void TestFaceGuide::readAsAWindow()
     QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Comment jouer"));
 }
 
-// On a 1366 x 768 screen the guide opens whole, with room left for a panel and a title bar.
-void TestFaceGuide::fitsTheScreen()
+// Every text of the guide, as it is shown, is as tall as its lines need and as wide as its longest
+// word: none is cut, the longest description included.
+void TestFaceGuide::everyTextHasTheRoomItNeeds()
 {
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    QCOMPARE(screen->geometry().size(), QSize(1366, 768));
     FaceGuide guide;
     guide.show();
     QVERIFY(QTest::qWaitForWindowExposed(&guide));
-    QCOMPARE(guide.size(), guide.contentSize());
-    QVERIFY2(guide.width() <= 1366 - 16 && guide.height() <= 768 - 72,
-             qPrintable(QStringLiteral("%1 x %2").arg(guide.width()).arg(guide.height())));
-    auto *scroll = guide.findChild<QScrollArea *>();
-    QVERIFY(!scroll->horizontalScrollBar()->isVisible());
-    QVERIFY(!scroll->verticalScrollBar()->isVisible());
+    const QList<GuideText *> texts = guide.findChildren<GuideText *>();
+    // Three paragraphs and five headings, and the cells' texts.
+    QCOMPARE(texts.size(), 3 + 5 + 46 * 2 + GuideTraps::traps().size() * 3);
+    for (const GuideText *text : texts) {
+        const QString shown = text->text().left(30);
+        QVERIFY2(text->height() >= text->heightForWidth(text->width()),
+                 qPrintable(QStringLiteral("%1: %2 high, needs %3").arg(shown)
+                                .arg(text->height()).arg(text->heightForWidth(text->width()))));
+        for (const QString &word : text->text().split(QLatin1Char(' ')))
+            QVERIFY2(text->fontMetrics().horizontalAdvance(word) <= text->width(), qPrintable(word));
+        QVERIFY2(text->parentWidget()->rect().contains(text->geometry()), qPrintable(shown));
+    }
 }
 
-// On a smaller screen the guide stays within it, and all of it can still be scrolled to.
-void TestFaceGuide::opensWithinASmallScreen()
+void TestFaceGuide::laysItselfOutForTheRoom_data()
 {
-    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    QTest::addColumn<QSize>("room");
+    // The room beside the game window, in logical pixels, on the screens players have: at 100 %,
+    // 150 % and 200 %, with a verdict box beside the game window or not.
+    QTest::newRow("1920 x 1080, 100 %") << QSize(880, 1040);
+    QTest::newRow("1366 x 768, 100 %") << QSize(600, 728);
+    QTest::newRow("1280 x 1024 at 150 %") << QSize(290, 640);
+    QTest::newRow("1366 x 768 at 200 %") << QSize(262, 344);
+    QTest::newRow("1024 x 768 at 200 %") << QSize(176, 344);
+    QTest::newRow("a wide screen") << QSize(2400, 1400);
+}
+
+// Within the room, scrolled down only: nothing sticks out at the sides, cells do not overlap,
+// and the bar reaches the end of the page.
+void TestFaceGuide::laysItselfOutForTheRoom()
+{
+    QFETCH(QSize, room);
     FaceGuide guide;
-    const QSize whole = guide.contentSize();
-    if (whole.width() <= room.width() && whole.height() <= room.height())
-        QSKIP("this screen has room for the whole guide");
+    guide.fitTo(room);
     guide.show();
     QVERIFY(QTest::qWaitForWindowExposed(&guide));
-    QVERIFY(guide.width() <= room.width() && guide.height() <= room.height());
-    auto *scroll = guide.findChild<QScrollArea *>();
-    QCOMPARE(scroll->horizontalScrollBar()->maximum() > 0, whole.width() > guide.width());
-    // The horizontal bar takes nothing from a height that fitted.
-    const int bar = guide.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    if (whole.height() + bar <= room.height() - 40)
-        QCOMPARE(scroll->verticalScrollBar()->maximum(), 0);
-    QCOMPARE(scroll->widget()->size().expandedTo(whole), scroll->widget()->size());
+    QVERIFY2(guide.width() <= room.width() && guide.height() <= room.height(),
+             qPrintable(QStringLiteral("%1 x %2").arg(guide.width()).arg(guide.height())));
+    QScrollArea *scroll = guide.scrollArea();
+    GuideSheet *sheet = guide.sheet();
+    QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
+    QCOMPARE(sheet->width(), scroll->viewport()->width());
+    QCOMPARE(sheet->height(), sheet->heightForWidth(sheet->width()));
+    QCOMPARE(scroll->verticalScrollBar()->maximum(),
+             std::max(0, sheet->height() - scroll->viewport()->height()));
+    // Scrolled only where the room is too short for the whole page.
+    QCOMPARE(scroll->verticalScrollBar()->isVisible(), sheet->height() > guide.height());
+
+    const QList<GuideCell *> cells = sheet->findChildren<GuideCell *>();
+    QCOMPARE(cells.size(), 15 + 8 + 12 + 11 + GuideTraps::traps().size());
+    for (const GuideCell *cell : cells) {
+        QVERIFY(sheet->rect().contains(cell->geometry()));
+        QVERIFY(cell->height() >= cell->heightForWidth(cell->width()));
+        for (const GuideCell *other : cells)
+            QVERIFY(other == cell || !other->geometry().intersects(cell->geometry()));
+        const QList<QWidget *> parts = cell->findChildren<QWidget *>();
+        for (const QWidget *part : parts) {
+            QVERIFY(cell->rect().contains(part->geometry()));
+            for (const QWidget *next : parts)
+                QVERIFY(next == part || !next->geometry().intersects(part->geometry()));
+        }
+    }
 }
 
 QTEST_MAIN(TestFaceGuide)

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 namespace {
 
@@ -147,6 +148,8 @@ void TestGuideOpener::closes()
     pressF1();
     FaceGuide *guide = m_opener->window();
     QVERIFY(QTest::qWaitForWindowActive(guide));
+    const QWindow *native = guide->windowHandle();
+    const WId nativeId = guide->winId();
     QTest::keyClick(guide, Qt::Key_A);
     QVERIFY(guide->isVisible());
     if (escape)
@@ -161,6 +164,10 @@ void TestGuideOpener::closes()
     pressF1();
     QCOMPARE(m_opener->window(), guide);
     QVERIFY(guide->isVisible());
+    // It comes back in the window the system already had for it: a new one at every opening
+    // would leave some of the window system's bookkeeping behind each time.
+    QCOMPARE(guide->windowHandle(), native);
+    QCOMPARE(guide->winId(), nativeId);
 }
 
 // A reference, not a pause: with the guide open the clock still runs and nothing is modal.

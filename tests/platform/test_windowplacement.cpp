@@ -11,6 +11,8 @@ class TestWindowPlacement : public QObject
 private slots:
     void beside_data();
     void beside();
+    void widerSide_data();
+    void widerSide();
 };
 
 using Place = std::optional<QPoint>;
@@ -57,6 +59,32 @@ void TestWindowPlacement::beside()
     const QRect frame(*placed, box);
     QVERIFY(room.contains(frame));
     QVERIFY(!frame.intersects(main));
+}
+
+void TestWindowPlacement::widerSide_data()
+{
+    QTest::addColumn<QRect>("occupied");
+    QTest::addColumn<QRect>("expected");
+    // A 1024 x 768 screen, 8 pixels between a strip and what it keeps clear of.
+    QTest::newRow("centred: the right, as wide as the left")
+        << QRect(450, 284, 124, 200) << QRect(582, 0, 442, 768);
+    QTest::newRow("a box on the right: the left")
+        << QRect(450, 284, 390, 200) << QRect(0, 0, 442, 768);
+    QTest::newRow("against the left edge: the right")
+        << QRect(0, 0, 124, 200) << QRect(132, 0, 892, 768);
+    QTest::newRow("against the right edge: the left")
+        << QRect(900, 0, 124, 200) << QRect(0, 0, 892, 768);
+    QTest::newRow("across the screen: none") << QRect(0, 0, 1024, 200) << QRect();
+}
+
+void TestWindowPlacement::widerSide()
+{
+    QFETCH(QRect, occupied);
+    QFETCH(QRect, expected);
+    const QRect side = WindowPlacement::widerSide(occupied, QRect(0, 0, 1024, 768), 8);
+    QCOMPARE(side, expected);
+    if (!side.isNull())
+        QVERIFY(!side.adjusted(-8, 0, 8, 0).intersects(occupied));
 }
 
 QTEST_APPLESS_MAIN(TestWindowPlacement)
