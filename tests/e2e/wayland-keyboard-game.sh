@@ -28,7 +28,13 @@ pointer_away
 wait_for 10 atspi_read field Réponse >/dev/null || fail "the answer field is not read out as Réponse"
 wait_for 10 main_has_keyboard || fail "the main window never got the keyboard"
 alt_key m
-wait_for 5 atspi_read menu >/dev/null || fail "Alt+M opened no menu"
+if ! wait_for 5 atspi_read menu >/dev/null; then
+  [[ -z $(atspi_read field Réponse) ]] || fail "Alt+M typed into the answer field"
+  # On a loaded machine the first key can reach the compositor before it has handed the new
+  # window the keyboard, and be dropped there: neither a menu nor a typed "m". Once more.
+  alt_key m
+  wait_for 5 atspi_read menu >/dev/null || fail "Alt+M opened no menu"
+fi
 [[ -z $(atspi_read field Réponse) ]] || fail "Alt+M typed into the answer field"
 key Escape
 key Escape

@@ -60,13 +60,18 @@ session_atspi_start() {
   "${AS_PLAYER[@]}" /usr/libexec/at-spi-bus-launcher --launch-immediately >"$WL_TMP/atspi.log" 2>&1 &
   WL_PIDS+=($!)
   wait_for 10 session_atspi_up || fail "the accessibility bus did not come up: $(cat "$WL_TMP/atspi.log")"
+  # The reader runs as the player, who may not be able to read the source tree (a clone in a
+  # private folder), so it is copied into the session like the program.
+  mkdir -p "$WL_TMP/atspi"
+  cp "$(dirname "${BASH_SOURCE[0]}")"/atspi-read.py "$(dirname "${BASH_SOURCE[0]}")"/atspi_game.py "$WL_TMP/atspi/"
+  chmod -R a+rX "$WL_TMP/atspi"
 }
 session_atspi_up() {
   as_player dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
     org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'
 }
-# atspi_read: tests/e2e/atspi-read.py, as the player.
-atspi_read() { as_player timeout 10 /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/atspi-read.py" "$@" 2>/dev/null; }
+# atspi_read: tests/e2e/atspi-read.py, as the player, from the session's copy.
+atspi_read() { as_player timeout 10 /usr/bin/python3 "$WL_TMP/atspi/atspi-read.py" "$@" 2>/dev/null; }
 
 # The settings file the program reads and writes, in the player's home.
 settings_file() { echo "$WL_TMP/home/.config/Ostvar.ini"; }

@@ -43,5 +43,7 @@ tally=$(wait_for 10 open_box) || fail "no tally box after the tenth check"
 screenshot "$out/wayland-tally.png"
 dismiss_box "the tally"
 kill -0 "$GAME_PID" || fail "the game is gone after the tally"
-grep -qx 'score=0' "$(settings_file)" || fail "ten wrong answers left no record of 0"
+# The record is written once the tally is dismissed, which the test sees before the program
+# has handled it.
+wait_for 5 grep -qx 'score=0' "$(settings_file)" || fail "ten wrong answers left no record of 0"
 echo "whole game played: ten verdicts and the tally, a record of 0 on disk"
