@@ -22,12 +22,41 @@ constexpr int ShowBelow = 10;
 // Why the faces of these answers cannot lie further apart, group by group.
 QHash<QString, QString> reasons()
 {
+    const QString frownDots =
+        QStringLiteral("the frown brings two dots of its own, on the very place of the \":\" "
+                       "eyes, and they cover whatever eyes mark lies there; each mark keeps its "
+                       "shape outside them, clear of the head's outline");
+    const QString frownDotsAndNose =
+        frownDots + QStringLiteral(", and the red nose covers the inner ends of marks set "
+                                   "low beside it");
+    const QString frownDotsAndCheeks =
+        frownDots + QStringLiteral(", and the magenta cheeks cover the outer end of the "
+                                   "wink's dash, drawn low so that it stands clear of the dot");
+    const QString smallMarks =
+        QStringLiteral("the small cross and the tiny upright stroke share the three rows under "
+                       "the nose; a taller cross would read as the big cross \"X\" or reach "
+                       "the chin, a longer stroke would read as a crack");
     return {
         {QStringLiteral("nose \"-\" / \"o\""),
          QStringLiteral("the big cross \"X\" crosses in the middle, under the red nose, and "
                         "its strokes fall on the nose's black ring; on a red face only the ring "
                         "and the white fleck tell the nose apart, on a white face only the ring "
                         "and the red. A cross out of the middle would lose its tips to the chin.")},
+        // Marks drawn to read at a glance on the plain face, which these parts partly cover.
+        {QStringLiteral("eyes \"'\" / \"]\""), frownDots},
+        {QStringLiteral("eyes \"[\" / \"(\""), frownDots},
+        {QStringLiteral("eyes \":\" / \"(\""), frownDotsAndNose},
+        {QStringLiteral("eyes \"|\" / \"(\""), frownDotsAndNose},
+        {QStringLiteral("eyes \">\" / \"[\""), frownDotsAndNose},
+        {QStringLiteral("eyes \":\" / \";\""), frownDotsAndCheeks},
+        {QStringLiteral("eyes \";\" / \"(\""), frownDotsAndCheeks},
+        {QStringLiteral("eyes \";\" / \"|\""), frownDotsAndCheeks},
+        {QStringLiteral("mouth \"x\" / \"*\""), smallMarks},
+        {QStringLiteral("eyes under the mask, mouth \"x\" / \"*\""), smallMarks},
+        {QStringLiteral("mouth \"o\" / \"X\""),
+         QStringLiteral("on a red face the red lips vanish and the red nose hides the middle of "
+                        "the big cross, so only the lips' dark opening and the cross's tips "
+                        "tell them apart")},
     };
 }
 
