@@ -20,18 +20,18 @@ struct Description
 // The words stay close to what the pictures were drawn after.
 constexpr Description EyesWords[] = {
     {":", "deux points ronds"},
-    {";", "un clin d’œil : un point d’un côté, un petit trait de l’autre"},
+    {";", "un clin d’œil : un point d’un côté, un trait épais de l’autre"},
     {"{", "deux points et une mèche bouclée au sommet de la tête"},
     {"'", "deux traits épais qui se penchent l’un vers l’autre par le haut"},
     {"8", "des lunettes de soleil noires"},
-    {"<", "deux courts traits dont les bouts extérieurs descendent"},
+    {"<", "deux courts traits épais dont les bouts extérieurs descendent"},
     {">", "deux chevrons qui pointent l’un vers l’autre"},
-    {"|", "deux traits horizontaux : les yeux fermés"},
+    {"|", "deux traits horizontaux épais : les yeux fermés"},
     {"B", "deux grands yeux ronds et blancs, cerclés de noir"},
     {"[", "deux points sous de courts sourcils"},
     {"%", "un point sous un sourcil, et un bandeau noir sur l’autre œil"},
-    {"]", "deux petites coupes sous de courts sourcils"},
-    {"}", "deux points rapprochés, encadrés de deux traits courbes"},
+    {"]", "deux coupes sous de courts sourcils"},
+    {"}", "deux points rapprochés, encadrés par le haut de deux traits courbes"},
     {"O", "un seul grand œil rond au milieu, blanc, avec sa pupille"},
     {"(", "deux chevrons qui pointent vers l’extérieur"},
 };

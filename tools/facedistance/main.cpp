@@ -27,15 +27,19 @@ QHash<QString, QString> reasons()
                        "eyes, and they cover whatever eyes mark lies there; each mark keeps its "
                        "shape outside them, clear of the head's outline");
     const QString frownDotsAndNose =
-        frownDots + QStringLiteral(", and the red nose covers the inner ends of marks set "
-                                   "low beside it");
-    const QString frownDotsAndCheeks =
-        frownDots + QStringLiteral(", and the magenta cheeks cover the outer end of the "
-                                   "wink's dash, drawn low so that it stands clear of the dot");
+        frownDots + QStringLiteral(", and the red nose covers the inner end of the wink's "
+                                   "dash, which lies level with the dots");
+    const QString frownDotsAndHat =
+        frownDots + QStringLiteral(", and the hat covers the brows' upper row; the chevrons "
+                                   "keep their tips and the dots their lower row");
     const QString smallMarks =
         QStringLiteral("the small cross and the tiny upright stroke share the three rows under "
                        "the nose; a taller cross would read as the big cross \"X\" or reach "
                        "the chin, a longer stroke would read as a crack");
+    const QString redLips =
+        QStringLiteral("on a red face the red lips vanish and only their dark parting shows, a "
+                       "short line across the middle of the tiny upright stroke; lips wider "
+                       "than that would no longer be small");
     return {
         {QStringLiteral("nose \"-\" / \"o\""),
          QStringLiteral("the big cross \"X\" crosses in the middle, under the red nose, and "
@@ -43,20 +47,13 @@ QHash<QString, QString> reasons()
                         "and the white fleck tell the nose apart, on a white face only the ring "
                         "and the red. A cross out of the middle would lose its tips to the chin.")},
         // Marks drawn to read at a glance on the plain face, which these parts partly cover.
-        {QStringLiteral("eyes \"'\" / \"]\""), frownDots},
-        {QStringLiteral("eyes \"[\" / \"(\""), frownDots},
-        {QStringLiteral("eyes \":\" / \"(\""), frownDotsAndNose},
-        {QStringLiteral("eyes \"|\" / \"(\""), frownDotsAndNose},
-        {QStringLiteral("eyes \">\" / \"[\""), frownDotsAndNose},
-        {QStringLiteral("eyes \":\" / \";\""), frownDotsAndCheeks},
-        {QStringLiteral("eyes \";\" / \"(\""), frownDotsAndCheeks},
-        {QStringLiteral("eyes \";\" / \"|\""), frownDotsAndCheeks},
+        {QStringLiteral("eyes \">\" / \"[\""), frownDotsAndHat},
+        {QStringLiteral("eyes \":\" / \";\""), frownDotsAndNose},
+        {QStringLiteral("eyes \";\" / \"|\""), frownDotsAndNose},
         {QStringLiteral("mouth \"x\" / \"*\""), smallMarks},
         {QStringLiteral("eyes under the mask, mouth \"x\" / \"*\""), smallMarks},
-        {QStringLiteral("mouth \"o\" / \"X\""),
-         QStringLiteral("on a red face the red lips vanish and the red nose hides the middle of "
-                        "the big cross, so only the lips' dark opening and the cross's tips "
-                        "tell them apart")},
+        {QStringLiteral("mouth \"o\" / \"*\""), redLips},
+        {QStringLiteral("eyes under the mask, mouth \"o\" / \"*\""), redLips},
     };
 }
 
