@@ -22,18 +22,18 @@ constexpr Description EyesWords[] = {
     {":", "deux points ronds"},
     {";", "un clin d’œil : un point d’un côté, un trait épais de l’autre"},
     {"{", "deux points et une mèche bouclée au sommet de la tête"},
-    {"'", "deux traits épais qui se penchent l’un vers l’autre par le haut"},
+    {"'", "deux longs traits épais, très penchés l’un vers l’autre"},
     {"8", "des lunettes de soleil noires"},
-    {"<", "deux courts traits épais dont les bouts extérieurs descendent"},
-    {">", "deux chevrons qui pointent l’un vers l’autre"},
+    {"<", "deux barres plates dont les bouts extérieurs tombent"},
+    {">", "deux pointes de flèche tournées l’une vers l’autre"},
     {"|", "deux traits horizontaux épais : les yeux fermés"},
     {"B", "deux grands yeux ronds et blancs, cerclés de noir"},
-    {"[", "deux points sous de courts sourcils"},
+    {"[", "deux points bien sous de longs sourcils plats"},
     {"%", "un point sous un sourcil, et un bandeau noir sur l’autre œil"},
-    {"]", "deux coupes sous de courts sourcils"},
-    {"}", "deux points rapprochés, encadrés par le haut de deux traits courbes"},
+    {"]", "deux coupes en U sous de longs sourcils"},
+    {"}", "deux points rapprochés sous deux traits plats crochus"},
     {"O", "un seul grand œil rond au milieu, blanc, avec sa pupille"},
-    {"(", "deux chevrons qui pointent vers l’extérieur"},
+    {"(", "deux pointes de flèche tournées vers l’extérieur"},
 };
 
 constexpr Description NoseWords[] = {
@@ -57,9 +57,9 @@ constexpr Description MouthWords[] = {
     {"x", "une toute petite croix"},
     {"X", "une grande croix"},
     {"p", "une bouche droite d’où pend une petite langue rouge"},
-    {"/", "un court trait qui descend de gauche à droite"},
-    {"\\", "un court trait qui monte de gauche à droite"},
-    {"*", "un tout petit trait vertical : les lèvres pincées"},
+    {"/", "un long trait qui descend de gauche à droite"},
+    {"\\", "un long trait qui monte de gauche à droite"},
+    {"*", "un court trait vertical : les lèvres pincées"},
 };
 
 constexpr Description ColorWords[] = {

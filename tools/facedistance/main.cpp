@@ -29,13 +29,11 @@ QHash<QString, QString> reasons()
     const QString frownDotsAndNose =
         frownDots + QStringLiteral(", and the red nose covers the inner end of the wink's "
                                    "dash, which lies level with the dots");
-    const QString frownDotsAndHat =
-        frownDots + QStringLiteral(", and the hat covers the brows' upper row; the chevrons "
-                                   "keep their tips and the dots their lower row");
     const QString smallMarks =
-        QStringLiteral("the small cross and the tiny upright stroke share the three rows under "
-                       "the nose; a taller cross would read as the big cross \"X\" or reach "
-                       "the chin, a longer stroke would read as a crack");
+        QStringLiteral("the small cross and the short upright stroke share the rows under the "
+                       "nose, and the red nose's ring covers the stroke's top; a taller cross "
+                       "would be no smaller than the big cross \"X\" or reach the chin, a "
+                       "longer stroke would read as a crack");
     const QString redLips =
         QStringLiteral("on a red face the red lips vanish and only their dark parting shows, a "
                        "short line across the middle of the tiny upright stroke; lips wider "
@@ -47,7 +45,6 @@ QHash<QString, QString> reasons()
                         "and the white fleck tell the nose apart, on a white face only the ring "
                         "and the red. A cross out of the middle would lose its tips to the chin.")},
         // Marks drawn to read at a glance on the plain face, which these parts partly cover.
-        {QStringLiteral("eyes \">\" / \"[\""), frownDotsAndHat},
         {QStringLiteral("eyes \":\" / \";\""), frownDotsAndNose},
         {QStringLiteral("eyes \";\" / \"|\""), frownDotsAndNose},
         {QStringLiteral("mouth \"x\" / \"*\""), smallMarks},
