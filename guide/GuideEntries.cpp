@@ -17,20 +17,20 @@ struct Description
 // The words stay close to what the pictures were drawn after.
 constexpr Description EyesWords[] = {
     {":", "deux points ronds"},
-    {";", "un point et un petit trait : un clin d’œil"},
-    {"{", "deux points et une mèche bouclée sur le haut de la tête"},
-    {"'", "deux petits traits penchés l’un vers l’autre par le haut"},
+    {";", "un clin d’œil : un point d’un côté, un trait épais de l’autre"},
+    {"{", "deux points et une mèche bouclée au sommet de la tête"},
+    {"'", "deux longs traits épais, très penchés l’un vers l’autre"},
     {"8", "des lunettes de soleil noires"},
-    {"<", "deux petits traits dont les bouts extérieurs tombent"},
-    {">", "deux petits chevrons pointés l’un vers l’autre"},
-    {"|", "deux petits traits à plat : les yeux fermés"},
-    {"B", "deux yeux ronds et blancs, cerclés de noir"},
-    {"[", "deux points sous de courts sourcils"},
+    {"<", "deux barres plates dont les bouts extérieurs tombent"},
+    {">", "deux pointes de flèche tournées l’une vers l’autre"},
+    {"|", "deux traits horizontaux épais : les yeux fermés"},
+    {"B", "deux grands yeux ronds et blancs, cerclés de noir"},
+    {"[", "deux points bien sous de longs sourcils plats"},
     {"%", "un point sous un sourcil, et un bandeau noir sur l’autre œil"},
-    {"]", "deux petites coupes sous de courts sourcils"},
-    {"}", "deux points entre deux traits courbes, le long du haut de la tête"},
+    {"]", "deux coupes en U sous de longs sourcils"},
+    {"}", "deux points rapprochés sous deux traits plats crochus"},
     {"O", "un seul grand œil rond au milieu, blanc, avec sa pupille"},
-    {"(", "deux chevrons pointés vers l’extérieur"},
+    {"(", "deux pointes de flèche tournées vers l’extérieur"},
 };
 
 constexpr Description NoseWords[] = {
@@ -47,16 +47,16 @@ constexpr Description NoseWords[] = {
 constexpr Description MouthWords[] = {
     {")", "un sourire"},
     {"(", "une bouche triste, qui porte aussi deux points pour les yeux"},
-    {"D", "une grande bouche ouverte qui rit, blanche dedans"},
-    {"|", "un trait droit, à plat"},
+    {"D", "une grande bouche ouverte qui rit, blanche à l’intérieur"},
+    {"|", "un trait droit et horizontal"},
     {"o", "de petites lèvres rouges entrouvertes"},
-    {"O", "une bouche ronde grande ouverte, blanche dedans"},
-    {"x", "une petite croix"},
+    {"O", "une bouche ronde grande ouverte, blanche à l’intérieur"},
+    {"x", "une toute petite croix"},
     {"X", "une grande croix"},
-    {"p", "une bouche courte et droite, une petite langue rouge pendant au milieu"},
-    {"/", "un court trait qui descend de gauche à droite"},
-    {"\\", "un court trait qui monte de gauche à droite"},
-    {"*", "un tout petit trait debout : les lèvres pincées"},
+    {"p", "une bouche droite d’où pend une petite langue rouge"},
+    {"/", "un long trait qui descend de gauche à droite"},
+    {"\\", "un long trait qui monte de gauche à droite"},
+    {"*", "un court trait vertical : les lèvres pincées"},
 };
 
 constexpr Description ColorWords[] = {

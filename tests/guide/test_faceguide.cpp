@@ -186,7 +186,7 @@ void TestFaceGuide::picturesAreNamedForScreenReaders_data()
                             << "yeux % un point sous un sourcil, et un bandeau noir sur l’autre œil";
     QTest::newRow("nose $") << Part::Nose << "$"
                             << "nez $ un masque noir à oreilles pointues et fentes blanches, qui cache les yeux";
-    QTest::newRow("mouth \\") << Part::Mouth << "\\" << "bouche \\ un court trait qui monte de gauche à droite";
+    QTest::newRow("mouth \\") << Part::Mouth << "\\" << "bouche \\ un long trait qui monte de gauche à droite";
     QTest::newRow("mouth X") << Part::Mouth << "X" << "bouche X une grande croix";
     QTest::newRow("colour 0") << Part::Color << "0" << "couleur 0 bleu";
     QTest::newRow("colour none") << Part::Color << "rien" << "couleur rien jaune";

@@ -113,10 +113,10 @@ int main(int argc, char *argv[])
         {{";", "-", "(", ""}, "wink beside the frown's own dots"},
         {{"{", "#", ")", ""}, "curl under the hat's brim"},
         {{"{", "!", ")", ""}, "curl under the foam"},
-        {{"]", "-", ")", ""}, "cups under short brows"},
+        {{"]", "-", ")", ""}, "hollow cups under long brows"},
         {{":", "o", "o", "1"}, "red nose and red lips on a red face"},
         {{":", "o", "*", ""}, "pursed lips under the red nose"},
-        {{">", "O", "(", ""}, "angle marks and the frown's dots by the cheeks"},
+        {{">", "O", "(", ""}, "arrowheads and the frown's dots by the cheeks"},
         {{":", "-", "}", ""}, "beard along the chin"},
     };
     for (const auto &[parts, what] : edges)
