@@ -19,18 +19,18 @@ constexpr Description EyesWords[] = {
     {":", "deux points ronds"},
     {";", "un clin d’œil : un point d’un côté, un trait épais de l’autre"},
     {"{", "deux points et une mèche bouclée au sommet de la tête"},
-    {"'", "deux longs traits épais, très penchés l’un vers l’autre"},
+    {"'", "deux petits traits droits, penchés du même côté"},
     {"8", "des lunettes de soleil noires"},
-    {"<", "deux barres plates dont les bouts extérieurs tombent"},
-    {">", "deux pointes de flèche tournées l’une vers l’autre"},
-    {"|", "deux traits horizontaux épais : les yeux fermés"},
+    {"<", "deux barres courtes dont les bouts extérieurs tombent"},
+    {">", "deux chevrons ouverts pointés l’un vers l’autre"},
+    {"|", "deux traits fins et bien à plat : les yeux fermés"},
     {"B", "deux grands yeux ronds et blancs, cerclés de noir"},
     {"[", "deux points bien sous de longs sourcils plats"},
     {"%", "un point sous un sourcil, et un bandeau noir sur l’autre œil"},
     {"]", "deux coupes en U sous de longs sourcils"},
     {"}", "deux points rapprochés sous deux traits plats crochus"},
     {"O", "un seul grand œil rond au milieu, blanc, avec sa pupille"},
-    {"(", "deux pointes de flèche tournées vers l’extérieur"},
+    {"(", "deux chevrons ouverts pointés vers l’extérieur"},
 };
 
 constexpr Description NoseWords[] = {

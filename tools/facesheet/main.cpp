@@ -116,7 +116,7 @@ int main(int argc, char *argv[])
         {{"]", "-", ")", ""}, "hollow cups under long brows"},
         {{":", "o", "o", "1"}, "red nose and red lips on a red face"},
         {{":", "o", "*", ""}, "pursed lips under the red nose"},
-        {{">", "O", "(", ""}, "arrowheads and the frown's dots by the cheeks"},
+        {{">", "O", "(", ""}, "chevrons and the frown's dots by the cheeks"},
         {{":", "-", "}", ""}, "beard along the chin"},
     };
     for (const auto &[parts, what] : edges)
