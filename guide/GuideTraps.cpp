@@ -14,12 +14,12 @@ struct Words
 
 // First what a part hides of another, then the faces that lie closest together once composed.
 constexpr Words Traps[] = {
-    {{"{", "#", ")", ""}, {"[", "#", ")", ""},
-     "Le bonnet # recouvre le haut de la tête : la mèche bouclée de { et les sourcils de [ "
-     "passent dessous, et l’on ne voit plus que deux points."},
-    {{"]", "#", "(", ""}, {"|", "#", "(", ""},
-     "Sous le bonnet #, les sourcils de ] disparaissent aussi : il ne reste que les deux "
-     "petites coupes."},
+    {{"{", "#", "(", ""}, {":", "#", "(", ""},
+     "Le bonnet # recouvre le haut de la tête et presque toute la mèche bouclée de { : avec la "
+     "bouche triste (, qui dessine ses propres points, ce visage ressemble à «\u00a0:#(\u00a0»."},
+    {{"]", "o", "(", ""}, {"[", "o", "(", ""},
+     "La bouche triste ( pose ses propres points à la place des yeux : par-dessus, les petites "
+     "coupes de ] se confondent avec les points de [, sous les mêmes sourcils."},
     {{":", "-", "p", "1"}, {":", "-", "|", "1"},
      "Sur un visage rouge, la petite langue rouge de p se fond dans la couleur : on ne voit "
      "plus qu’un trait."},
@@ -44,9 +44,9 @@ constexpr Words Traps[] = {
     {{";", "-", "(", ""}, {":", "-", "(", ""},
      "Avec la bouche triste (, le clin d’œil ; ne se reconnaît qu’au petit trait de l’un des "
      "yeux."},
-    {{">", "O", "X", ""}, {":", "O", "X", ""},
-     "Entre les joues magenta de O et la grande croix X, les chevrons > se voient mal : ils "
-     "sont à peine plus longs que des points."},
+    {{"<", "#", "(", ""}, {">", "#", "(", ""},
+     "Sous le bonnet #, avec la bouche triste ( et ses points au milieu des yeux, les traits < "
+     "et les chevrons > ne diffèrent plus que de quelques points."},
     {{":", "o", "*", ""}, {":", "o", "/", ""},
      "Sous le nez rouge o, les petites bouches se ressemblent : * est un petit trait vertical, "
      "/ descend vers la droite et \\ monte."},
