@@ -27,7 +27,7 @@ QImage FacePalette::picture(const QString &name) const
         return *found;
     if (!m_stored.contains(name))
         return QImage();
-    // Every face picture is 32 x 32; the starting ones are carried as bare pixels too.
+    // Every face picture is 32 x 32, and carried as bare pixels too.
     const QImage image =
         CarriedPicture::read(name, QStringLiteral(":/art/%1.ico").arg(name), QSize(32, 32));
     m_pictures.insert(name, image);

@@ -18,19 +18,18 @@ int PixelPicture::deviceScale(qreal devicePixelRatio) const
     return std::max(1, int(std::floor(m_scale * devicePixelRatio + 1e-6)));
 }
 
+// Drawn blown up by the painter, unsmoothed, rather than from a blown-up copy: the guide shows some
+// sixty pictures at once, and the copies would hold sixteen times their pixels for no better look.
 void PixelPicture::paintEvent(QPaintEvent *)
 {
     const qreal ratio = devicePixelRatioF();
-    const int scale = deviceScale(ratio);
-    if (m_shown.isNull() || m_shown.devicePixelRatio() != ratio
-        || m_shown.width() != m_picture.width() * scale) {
-        m_shown = m_picture.scaled(m_picture.size() * scale, Qt::IgnoreAspectRatio,
-                                   Qt::FastTransformation);
-        m_shown.setDevicePixelRatio(ratio);
-    }
-    // The margin is rounded to whole screen pixels, so the picture is copied pixel for pixel.
-    const QSize margin = (QSizeF(size()) * ratio).toSize() - m_shown.size();
-    const QPointF topLeft(std::floor(margin.width() / 2.0) / ratio,
-                          std::floor(margin.height() / 2.0) / ratio);
-    QPainter(this).drawImage(topLeft, m_shown);
+    const QSize shown = m_picture.size() * deviceScale(ratio);
+    // The margin is rounded to whole screen pixels, so each picture pixel lands on whole ones.
+    const QSize margin = (QSizeF(size()) * ratio).toSize() - shown;
+    const QRectF target(std::floor(margin.width() / 2.0) / ratio,
+                        std::floor(margin.height() / 2.0) / ratio, shown.width() / ratio,
+                        shown.height() / ratio);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(target, m_picture);
 }

@@ -24,5 +24,4 @@ protected:
 private:
     QImage m_picture;
     int m_scale;
-    QImage m_shown;
 };

@@ -8,13 +8,15 @@
 #     wake-ups (context switches of all threads) and processor time;
 #   - processor time per pointer move over the button, the same moves for both, in rounds;
 #   - F1 to the guide painted, first and second time, against a plain window of the guide's size;
-#   - the verdict box painted after a click, against a stock message box.
+#   - the verdict box painted after a click, against a stock message box;
+#   - the memory the guide takes open, against the plain window, and what 600 openings and
+#     closings of it leave behind.
 # Times come from the preloaded flush_shim, which notes when a key press or a button release
 # arrives and when an image is put on a window, inside the program watched; xdotool's own start
 # is no part of them.
-#   run.sh <mirthwick> <floor_window> <flush_shim> <stamp_exec> [starts] [rounds]
+#   run.sh <mirthwick> <floor_window> <flush_shim> <stamp_exec> [starts] [rounds] [openings]
 set -euo pipefail
-game=$1 floor=$2 shim=$3 stamp=$4 starts=${5:-21} rounds=${6:-5}
+game=$1 floor=$2 shim=$3 stamp=$4 starts=${5:-21} rounds=${6:-5} openings=${7:-600}
 source "$(dirname "$0")/../../tests/e2e/x11.sh"
 x11_start
 xdotool mousemove 0 0
@@ -200,6 +202,39 @@ for ((i = 0; i < rounds; i++)); do
   start game "$game"; respond game; stop
   start floor "$floor" $guide_size; respond floor; stop
 done
+
+# --- The guide's memory ------------------------------------------------------------------------
+# openings NAME: the process's resident set size (kB) before the first F1, with the guide open,
+# after it is closed, and after $openings more openings and closings, each waited for on screen.
+# Not the proportional size: that changes as other programs map the same libraries.
+# Appends "<open - before> <last - first closed>" to $X11_TMP/NAME.memory.
+rss() { awk '/^Rss:/ {print $2}' "/proc/$1/smaps_rollup"; }
+openings() {
+  local name=$1 log=$X11_TMP/$1.log from win before open closed i
+  sleep 0.5; before=$(rss "$APP_PID")
+  from=$(lines "$log"); xdotool key F1
+  win=$(wait_paint "$log" "$from" keypress) || fail "$name: F1 showed nothing"
+  win=${win##* }
+  sleep 0.5; open=$(rss "$APP_PID")
+  wmctrl -i -c "$win"; wait_for 5 window_gone_id "$win" || fail "$name: the guide stayed open"
+  sleep 0.5; closed=$(rss "$APP_PID")
+  for ((i = 0; i < openings; i++)); do
+    xdotool windowactivate --sync "$APP_WIN" 2>/dev/null || true
+    from=$(lines "$log"); xdotool key F1
+    win=$(wait_paint "$log" "$from" keypress) || fail "$name: F1 $i showed nothing"
+    win=${win##* }
+    wmctrl -i -c "$win"; wait_for 5 window_gone_id "$win" || fail "$name: the guide stayed open"
+  done
+  sleep 0.5
+  echo "$((open - before)) $(($(rss "$APP_PID") - closed))" >>"$X11_TMP/$name.memory"
+}
+start game "$game"; openings game; stop
+start floor "$floor" $guide_size; openings floor; stop
+read -r gopen ggrowth <"$X11_TMP/game.memory"
+read -r fopen fgrowth <"$X11_TMP/floor.memory"
+echo "memory (RSS, kB): guide open game +$gopen, plain window +$fopen;" \
+  "$openings openings and closings after the first: game ${ggrowth}, plain window ${fgrowth}"
+
 col() { cut -d' ' -f"$2" "$X11_TMP/$1.respond" | median; }
 echo "guide: ${guide_size/ /x}; medians of $rounds, to mapped / to painted, ms:"
 echo "  first F1:   game $(col game 1) / $(col game 2), plain window $(col floor 1) / $(col floor 2)"
@@ -213,4 +248,7 @@ ratio "resting on the start button, processor time" "$gc" "$fc" 1.5
 ratio "processor time per pointer move over the button" "$gm" "$fm" 1.2
 ratio "first F1 to the guide painted" "$(col game 2)" "$(col floor 2)" 2
 ratio "second F1 to the guide painted" "$(col game 4)" "$(col floor 4)" 2
+ratio "memory with the guide open" "$gopen" "$fopen" 1.5
+# Not a ratio but a size, in the same form, so that it comes into the table.
+echo "ratio: growth over $openings openings of the guide, kB $ggrowth (target < 50)"
 ratio "verdict box painted after a click" "$(col game 6)" "$(col floor 6)" 1.2

@@ -19,6 +19,7 @@ private slots:
     void windowCarriesTheIcon();
     void startingPicturesAreTheirFiles_data();
     void startingPicturesAreTheirFiles();
+    void everyPartIsCarriedAsItsFile();
 };
 
 void TestFaceWiring::pictureFollowsTheDraws()
@@ -78,6 +79,21 @@ void TestFaceWiring::startingPicturesAreTheirFiles()
     QCOMPARE(file.size(), QSize(32, 32));
     QCOMPARE(form.picture()->picture(layer).convertToFormat(QImage::Format_ARGB32),
              file.convertToFormat(QImage::Format_ARGB32));
+}
+
+// The guide composes a face of every part at once: every part is carried as bare pixels too, and
+// they are the file's pixels.
+void TestFaceWiring::everyPartIsCarriedAsItsFile()
+{
+    const QStringList names = FaceTables::pictureNames();
+    QVERIFY(names.size() > 40);
+    for (const QString &name : names) {
+        QVERIFY2(QFile::exists(QStringLiteral(":/art/%1.rgba").arg(name)), qPrintable(name));
+        const QImage file(QStringLiteral(":/art/%1.ico").arg(name));
+        QCOMPARE(file.size(), QSize(32, 32));
+        QCOMPARE(FacePalette::standard().picture(name).convertToFormat(QImage::Format_ARGB32),
+                 file.convertToFormat(QImage::Format_ARGB32));
+    }
 }
 
 QTEST_MAIN(TestFaceWiring)
