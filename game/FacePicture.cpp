@@ -103,6 +103,25 @@ void FacePicture::changed()
     update();
 }
 
+QRect FacePicture::boxRect()
+{
+    return Twips::rect(240, 360, 1095, 960);
+}
+
+QImage FacePicture::composedFace(const QString &eyes, const QString &nose, const QString &mouth,
+                                 const QString &colorCode, qreal devicePixelRatio)
+{
+    Smiley smiley;
+    FacePicture picture;
+    picture.resize(boxRect().size());
+    picture.follow(smiley);
+    smiley.setEyes(eyes);
+    smiley.setNose(nose);
+    smiley.setMouth(mouth);
+    smiley.setColorCode(colorCode);
+    return picture.composed(devicePixelRatio);
+}
+
 QImage FacePicture::composed(qreal devicePixelRatio) const
 {
     QImage face((QSizeF(size()) * devicePixelRatio).toSize().expandedTo(QSize(1, 1)),

@@ -47,6 +47,14 @@ public:
     // of the 32 x 32 pictures, shown twice its size, is a block of 2 x 2 pixels.
     QImage composed(qreal devicePixelRatio) const;
 
+    // Where the main window lays the box out, in logical pixels of its frame.
+    static QRect boxRect();
+    // What a box of that size shows once a smiley with these parts has been drawn, the parts
+    // arriving through the smiley's notifications as a draw gives them: what the tools and the
+    // guide's tests compare with the game.
+    static QImage composedFace(const QString &eyes, const QString &nose, const QString &mouth,
+                               const QString &colorCode, qreal devicePixelRatio = 1.0);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 

@@ -150,7 +150,7 @@ void Form1::buildControls()
 
     m_picture1 = new FacePicture(m_xpgroupbox1);
     m_picture1->setObjectName(QStringLiteral("Picture1"));
-    m_picture1->setGeometry(Twips::rect(240, 360, 1095, 960));
+    m_picture1->setGeometry(FacePicture::boxRect());
     m_picture1->follow(m_smiley);
     // A screen reader may name the face, never read out the smiley it stands for.
     AccessibleRole::set(m_picture1, QAccessible::Graphic);

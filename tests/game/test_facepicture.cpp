@@ -2,7 +2,6 @@
 #include "FacePicture.h"
 #include "FaceTables.h"
 #include "Smiley.h"
-#include "Twips.h"
 
 #include <QTest>
 
@@ -48,7 +47,7 @@ struct Face
 {
     explicit Face(const FacePalette &palette = FacePalette::standard()) : picture(palette)
     {
-        picture.resize(Twips::rect(240, 360, 1095, 960).size());
+        picture.resize(FacePicture::boxRect().size());
         picture.follow(smiley);
     }
     QImage grab() { return picture.grab().toImage().convertToFormat(QImage::Format_RGB32); }

@@ -8,7 +8,6 @@
 #include "GuideTraps.h"
 #include "PixelPicture.h"
 #include "Smiley.h"
-#include "Twips.h"
 
 #include <QAccessible>
 #include <QGuiApplication>
@@ -38,7 +37,7 @@ QImage gameFace(Part part, const QString &value)
 {
     Smiley smiley;
     FacePicture face;
-    face.resize(Twips::rect(240, 360, 1095, 960).size());
+    face.resize(FacePicture::boxRect().size());
     face.follow(smiley);
     switch (part) {
     case Part::Eyes: smiley.setEyes(value); break;

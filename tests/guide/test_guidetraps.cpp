@@ -5,8 +5,6 @@
 #include "GuideText.h"
 #include "GuideTraps.h"
 #include "PixelPicture.h"
-#include "Smiley.h"
-#include "Twips.h"
 
 #include <QTest>
 
@@ -16,15 +14,7 @@ namespace {
 // smiley, as a draw gives it; one pixel per picture pixel.
 QImage gameFace(const QString (&parts)[4])
 {
-    Smiley smiley;
-    FacePicture face;
-    face.resize(Twips::rect(240, 360, 1095, 960).size());
-    face.follow(smiley);
-    smiley.setEyes(parts[0]);
-    smiley.setNose(parts[1]);
-    smiley.setMouth(parts[2]);
-    smiley.setColorCode(parts[3]);
-    const QImage shown = face.composed(1);
+    const QImage shown = FacePicture::composedFace(parts[0], parts[1], parts[2], parts[3]);
     QImage picture(32, 32, QImage::Format_RGB32);
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x)

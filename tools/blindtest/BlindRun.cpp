@@ -4,8 +4,6 @@
 #include "FacePicture.h"
 #include "GuideEntries.h"
 #include "Module1.h"
-#include "Smiley.h"
-#include "Twips.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,14 +29,7 @@ struct Parts
 // of 2 x 2, the white strip of the edge filler on the right included.
 QImage compose(const Parts &parts)
 {
-    Smiley smiley;
-    FacePicture picture;
-    picture.resize(Twips::rect(240, 360, 1095, 960).size());
-    picture.follow(smiley);
-    smiley.setEyes(parts.eyes);
-    smiley.setNose(parts.nose);
-    smiley.setMouth(parts.mouth);
-    return picture.composed(1.0);
+    return FacePicture::composedFace(parts.eyes, parts.nose, parts.mouth, QString());
 }
 
 struct PartKind

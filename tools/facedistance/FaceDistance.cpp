@@ -3,7 +3,6 @@
 
 #include "FacePicture.h"
 #include "Module1.h"
-#include "Twips.h"
 
 #include <QSet>
 
@@ -49,7 +48,7 @@ QImage FaceDistance::compose(const FaceAnswer &answer, const FacePalette &palett
     // A box of its own for every face: it starts from the starting face, as Form1's does, so a
     // part without an entry would show what the game shows for it at the first draw.
     FacePicture picture(palette);
-    picture.resize(Twips::rect(240, 360, 1095, 960).size());
+    picture.resize(FacePicture::boxRect().size());
     picture.showEyes(answer.eyes);
     picture.showNose(answer.nose);
     picture.showMouth(answer.mouth);

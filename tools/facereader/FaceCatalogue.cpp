@@ -4,7 +4,6 @@
 #include "FacePicture.h"
 #include "Module1.h"
 #include "Smiley.h"
-#include "Twips.h"
 
 #include <QMap>
 #include <QPixmap>
@@ -102,7 +101,7 @@ QVector<QPair<QPoint, QRgb>> steadyPixels(const QImage &face, const QVector<bool
 
 QSize FaceCatalogue::faceSize()
 {
-    return Twips::rect(240, 360, 1095, 960).size();
+    return FacePicture::boxRect().size();
 }
 
 QImage FaceCatalogue::compose(const Parts &parts)

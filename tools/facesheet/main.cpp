@@ -5,8 +5,6 @@
 
 #include "FacePicture.h"
 #include "FaceTables.h"
-#include "Smiley.h"
-#include "Twips.h"
 #include "artparser.h"
 #include "contactsheet.h"
 
@@ -46,15 +44,7 @@ struct Parts
 // The face as Form1 shows it once the smiley has been drawn with these parts.
 QImage compose(const Parts &parts)
 {
-    Smiley smiley;
-    FacePicture picture;
-    picture.resize(Twips::rect(240, 360, 1095, 960).size());
-    picture.follow(smiley);
-    smiley.setEyes(parts.eyes);
-    smiley.setNose(parts.nose);
-    smiley.setMouth(parts.mouth);
-    smiley.setColorCode(parts.code);
-    return picture.grab().toImage();
+    return FacePicture::composedFace(parts.eyes, parts.nose, parts.mouth, parts.code);
 }
 
 QString answer(const Parts &parts)
