@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FacePalette.h"
 #include "FacePicture.h"
-#include "Fixtures.h"
 #include "FaceTables.h"
 #include "Form1.h"
+#include "MessageRecorder.h"
+#include "ScriptedRandom.h"
 
 #include <QFile>
 

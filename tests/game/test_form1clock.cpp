@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Timer1 against a clock the test moves itself: how many seconds a game counts, whenever the
 // timer happens to wake up, without waiting for the wall clock.
-#include "Fixtures.h"
 #include "Form1.h"
+#include "MessageRecorder.h"
+#include "ScriptedRandom.h"
 #include "xpcmdbutton.h"
 
 #include <QLineEdit>

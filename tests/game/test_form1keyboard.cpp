@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Fixtures.h"
+#include "ActiveForm1.h"
 #include "Form1.h"
 #include "xpcmdbutton.h"
 

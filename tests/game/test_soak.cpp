@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Fixtures.h"
 #include "Form1.h"
+#include "MessageRecorder.h"
+#include "RandomSource.h"
 #include "xpcmdbutton.h"
 
 #include <QFile>

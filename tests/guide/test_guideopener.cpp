@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "../game/Fixtures.h"
 #include "FaceGuide.h"
 #include "FacePicture.h"
 #include "Form1.h"
 #include "GuideOpener.h"
+#include "MessageRecorder.h"
 #include "Process.h"
+#include "ScriptedRandom.h"
 #include "SettingsStore.h"
 #include "Wiring.h"
 #include "xpcmdbutton.h"

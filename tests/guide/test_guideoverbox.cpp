@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "../game/Fixtures.h"
 #include "FaceGuide.h"
 #include "Form1.h"
 #include "GuideOpener.h"
 #include "MessageBox.h"
 #include "Process.h"
+#include "ScriptedRandom.h"
 #include "SettingsStore.h"
 #include "Wiring.h"
 #include "xpcmdbutton.h"

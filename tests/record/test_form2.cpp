@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "ConfigFolder.h"
 #include "Form2.h"
-#include "RecordFixtures.h"
 #include "ScoresOpener.h"
 #include "SettingsStore.h"
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "RecordFixtures.h"
+#include "ConfigFolder.h"
+#include "MessageRecorder.h"
 #include "RecordKeeper.h"
 #include "SettingsStore.h"
 
