@@ -30,6 +30,9 @@ private slots:
     void accessKeyRaisesClick();
     void doubleClickRaisesOneClick();
     void doubleClickBegunElsewhereIsAClick();
+
+private:
+    static void boundRows();
 };
 
 void TestXpCmdButton::looks_data()
@@ -101,23 +104,30 @@ void TestXpCmdButton::looks()
     QCOMPARE(bench.timing(), timing);
 }
 
+// The control's own rectangle, edges included, and the points one pixel beyond each edge: the
+// bounds a move and a tick of the leave test both judge by.
+void TestXpCmdButton::boundRows()
+{
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<bool>("inside");
+    QTest::newRow("left edge x = 0") << QPoint(0, 8) << true;
+    QTest::newRow("one left of it") << QPoint(-1, 8) << false;
+    QTest::newRow("x = W") << QPoint(73, 8) << true;
+    QTest::newRow("one right of it") << QPoint(74, 8) << false;
+    QTest::newRow("top edge y = 0") << QPoint(36, 0) << true;
+    QTest::newRow("one above it") << QPoint(36, -1) << false;
+    QTest::newRow("y = H") << QPoint(36, 17) << true;
+    QTest::newRow("one below it") << QPoint(36, 18) << false;
+}
+
 void TestXpCmdButton::moveTestBounds_data()
 {
-    QTest::addColumn<QPointF>("at");
-    QTest::addColumn<bool>("inside");
-    QTest::newRow("left edge x = 0") << QPointF(0, 8) << true;
-    QTest::newRow("one left of it") << QPointF(-1, 8) << false;
-    QTest::newRow("x = W") << QPointF(73, 8) << true;
-    QTest::newRow("one right of it") << QPointF(74, 8) << false;
-    QTest::newRow("top edge y = 0") << QPointF(36, 0) << true;
-    QTest::newRow("one above it") << QPointF(36, -1) << false;
-    QTest::newRow("y = H") << QPointF(36, 17) << true;
-    QTest::newRow("one below it") << QPointF(36, 18) << false;
+    boundRows();
 }
 
 void TestXpCmdButton::moveTestBounds()
 {
-    QFETCH(QPointF, at);
+    QFETCH(QPoint, at);
     QFETCH(bool, inside);
     Bench bench;
     Mouse::move(bench.button, at);
@@ -128,16 +138,7 @@ void TestXpCmdButton::moveTestBounds()
 
 void TestXpCmdButton::leaveTestBounds_data()
 {
-    QTest::addColumn<QPoint>("at");
-    QTest::addColumn<bool>("inside");
-    QTest::newRow("x = 0") << QPoint(0, 8) << true;
-    QTest::newRow("x = -1") << QPoint(-1, 8) << false;
-    QTest::newRow("x = W") << QPoint(73, 8) << true;
-    QTest::newRow("x = W + 1") << QPoint(74, 8) << false;
-    QTest::newRow("y = 0") << QPoint(36, 0) << true;
-    QTest::newRow("y = -1") << QPoint(36, -1) << false;
-    QTest::newRow("y = H") << QPoint(36, 17) << true;
-    QTest::newRow("y = H + 1") << QPoint(36, 18) << false;
+    boundRows();
 }
 
 void TestXpCmdButton::leaveTestBounds()

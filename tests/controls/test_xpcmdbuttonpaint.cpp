@@ -182,12 +182,10 @@ void TestXpCmdButtonPaint::captionIsCentred()
     for (const QString &caption : {QStringLiteral("Démarrer"), QStringLiteral("Verifier longer")}) {
         bench.button->setCaption(caption);
         QCOMPARE(lbl->size(), lbl->sizeHint());
-        QCOMPARE(lbl->x(), qRound((73 - lbl->width()) / 2.0));
-        QCOMPARE(lbl->y(), qRound((17 - lbl->height()) / 2.0));
+        QCOMPARE(offCentre(*lbl, QSize(73, 17)), QString());
     }
     bench.button->resize(101, 31);
-    QCOMPARE(lbl->x(), qRound((101 - lbl->width()) / 2.0));
-    QCOMPARE(lbl->y(), qRound((31 - lbl->height()) / 2.0));
+    QCOMPARE(offCentre(*lbl, QSize(101, 31)), QString());
 }
 
 // A move over the hovered control, or a property that leaves the resting look as it is, would

@@ -130,7 +130,7 @@ void TestXpCmdButtonStore::fontIsHandedOnByReference()
     QCOMPARE(button.Font().get(), font.get());
     QCOMPARE(lbl->font(), *font);
     QVERIFY(lbl->height() > before);
-    QCOMPARE(lbl->y(), qRound((59 - lbl->height()) / 2.0));
+    QCOMPARE(offCentre(*lbl, button.size()), QString());
 }
 
 QTEST_MAIN(TestXpCmdButtonStore)

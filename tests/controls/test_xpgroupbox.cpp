@@ -7,6 +7,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <algorithm>
+
 namespace {
 
 const QRgb LineColour = qRgb(208, 208, 191);
@@ -54,7 +56,7 @@ private slots:
     void frameOnScreen();
     void captionGapFollowsTheCaption();
     void enabledChangesOnlyTheCaptionColour();
-    void captionWritePaintsTwice();
+    void captionWriteRedrawsTheFrame();
     void fontWriteMovesTheTopLine();
     void backColorClearsTheSurface();
     void storeKeysInOrder();
@@ -213,15 +215,30 @@ void TestXpGroupBox::enabledChangesOnlyTheCaptionColour()
     QCOMPARE(log.dests.size(), 0);
 }
 
-void TestXpGroupBox::captionWritePaintsTwice()
+// A new caption redraws the frame around its own gap, and nothing of the old caption's stays:
+// the surface is the one a box given that caption from the start has, drawn from the same
+// pieces, and the write is told once.
+void TestXpGroupBox::captionWriteRedrawsTheFrame()
 {
+    Host fresh;
+    fresh.box->resize(105, 153);
+    DrawLog freshLog(fresh.box->surface());
+    fresh.box->setCaption(QStringLiteral("Smiley long"));
+
     Host host;
     xpgroupbox &box = *host.box;
+    box.resize(105, 153);
+    box.setCaption(QStringLiteral("Smiley"));
     DrawLog log(box.surface());
     QSignalSpy notices(&box, &xpgroupbox::PropertyChanged);
-    box.setCaption(QStringLiteral("Smiley"));
-    QCOMPARE(log.dests.size(), 16);
-    QCOMPARE(log.dests.mid(0, 8), log.dests.mid(8, 8));
+    box.setCaption(QStringLiteral("Smiley long"));
+    QVERIFY(!log.dests.isEmpty());
+    const auto within = [](const QList<QRect> &pieces, const QList<QRect> &others) {
+        return std::all_of(pieces.cbegin(), pieces.cend(),
+                           [&](const QRect &piece) { return others.contains(piece); });
+    };
+    QVERIFY(within(log.dests, freshLog.dests) && within(freshLog.dests, log.dests));
+    QCOMPARE(box.surface().image(), fresh.box->surface().image());
     QCOMPARE(notices.size(), 1);
     QCOMPARE(notices.at(0).at(0).toString(), QStringLiteral("Caption"));
 }

@@ -3,6 +3,8 @@
 #include "FaceTables.h"
 #include "Module1.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QTest>
 
 using FaceTables::PictureEntry;
@@ -37,7 +39,9 @@ private slots:
     void lookupIsExact_data();
     void lookupIsExact();
     void bigCrossIsBiggerThanTheSmallOne();
+    void noPictureServesTwoEntries_data();
     void noPictureServesTwoEntries();
+    void everyPictureIsNamedOnce();
 };
 
 void TestFaceTables::everyKeyShowsATransparent32x32Picture_data()
@@ -157,11 +161,37 @@ void TestFaceTables::bigCrossIsBiggerThanTheSmallOne()
                             .arg(big.width()).arg(big.height()).arg(small.width()).arg(small.height())));
 }
 
-// No picture stands for two parts, and the mended mouths sit beside the 42 others.
+// Each part's pictures, as the game carries them in its art folder, each serve one entry of the
+// part's table, and no entry goes without one: no picture stands for two parts.
+void TestFaceTables::noPictureServesTwoEntries_data()
+{
+    QTest::addColumn<const QVector<PictureEntry> *>("table");
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("eyes") << &FaceTables::eyes() << "eyes";
+    QTest::newRow("noses") << &FaceTables::noses() << "noses";
+    QTest::newRow("mouths") << &FaceTables::mouths() << "mouths";
+}
+
 void TestFaceTables::noPictureServesTwoEntries()
 {
+    QFETCH(const QVector<PictureEntry> *, table);
+    QFETCH(QString, folder);
+    QStringList served;
+    for (const PictureEntry &entry : *table)
+        served << entry.picture;
+    served.sort();
+    QStringList carried;
+    for (const QFileInfo &file : QDir(QStringLiteral(ART_DIR "/") + folder).entryInfoList({"*.art"}, QDir::Files))
+        carried << file.completeBaseName();
+    carried.sort();
+    QVERIFY(!carried.isEmpty());
+    QCOMPARE(served, carried);
+}
+
+// The list of every part's picture names each one once.
+void TestFaceTables::everyPictureIsNamedOnce()
+{
     const int entries = FaceTables::eyes().size() + FaceTables::noses().size() + FaceTables::mouths().size();
-    QCOMPARE(entries, 44);
     QCOMPARE(FaceTables::pictureNames().size(), entries);
 }
 

@@ -59,6 +59,20 @@ struct Bench
     QPointF lastMove;
 };
 
+// Where a caption stands in its control: centred, and where the room left over is odd, the odd
+// pixel is on the left and on the top. Empty when it stands so, or else the room it leaves on
+// each side.
+inline QString offCentre(const QWidget &caption, const QSize &room)
+{
+    const QRect at = caption.geometry();
+    const int left = at.left(), right = room.width() - 1 - at.right();
+    const int top = at.top(), bottom = room.height() - 1 - at.bottom();
+    const auto even = [](int before, int after) { return before - after == 0 || before - after == 1; };
+    if (even(left, right) && even(top, bottom))
+        return QString();
+    return QStringLiteral("left %1, right %2, top %3, bottom %4").arg(left).arg(right).arg(top).arg(bottom);
+}
+
 inline Qt::MouseButton buttonNamed(const QString &name)
 {
     return name == QLatin1String("right") ? Qt::RightButton : Qt::LeftButton;
