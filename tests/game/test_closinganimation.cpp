@@ -4,10 +4,15 @@
 #include "Process.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 #include <QTest>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -56,8 +61,10 @@ public:
     int grid = 1;
 };
 
-// Thrown by the test's end of the process: the animation must not go on after it, and the test
-// must live on to look at what happened.
+// Thrown by the test's end of the process, where the animation was called straight from the test:
+// the animation must not go on after it, and the test must live on to look at what happened. An
+// exception must not cross Qt's event dispatch, so where the animation runs from the event loop,
+// the end is a real one, in a child process (see inAChild).
 struct ProcessEnded
 {
     int status;
@@ -68,21 +75,27 @@ class RecordingProcess : public Process
 public:
     explicit RecordingProcess(Trace &trace) : m_trace(trace) {}
 
+    // Lets the calls posted meanwhile through, as the real pump does.
     void processEvents() override
     {
         m_trace.calls += QLatin1Char('p');
         ++pumps;
         if (onPump)
             onPump(pumps);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     }
     [[noreturn]] void exitNow(int status) override
     {
         m_trace.calls += QLatin1Char('x');
+        if (onExit)
+            onExit(status);
         throw ProcessEnded{status};
     }
 
     int pumps = 0;
     std::function<void(int)> onPump;
+    // Where set, the end of the process: it must not return.
+    std::function<void(int)> onExit;
 
 private:
     Trace &m_trace;
@@ -97,6 +110,40 @@ int runToTheEnd(ClosingAnimation &closing)
         return ended.status;
     }
     return -1;
+}
+
+// Runs `scenario` in a child copy of this process and gives what it wrote to the pipe it is handed
+// before it ended, and its exit status.
+struct ChildEnd
+{
+    int status = -1;
+    QByteArray report;
+};
+
+ChildEnd inAChild(const std::function<void(int)> &scenario)
+{
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0)
+        return {};
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipeEnds[0]);
+        scenario(pipeEnds[1]);
+        ::_exit(99);
+    }
+    ::close(pipeEnds[1]);
+    ChildEnd end;
+    char buffer[4096];
+    ssize_t got = 0;
+    while ((got = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0)
+        end.report.append(buffer, int(got));
+    ::close(pipeEnds[0]);
+    int status = 0;
+    if (child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status))
+        end.status = WEXITSTATUS(status);
+    return end;
 }
 
 // The calls of an animation whose height phase took `heightSteps` steps and whose width phase
@@ -246,19 +293,38 @@ void TestClosingAnimation::closeRequestsStartOneAnimation()
     QCOMPARE(startedAt, QStringLiteral("s"));
     request();
 
-    int ends = 0;
-    for (int delivery = 0; delivery < 2; ++delivery) {
-        try {
+    // The animation starts from the event loop and ends the process: in a child, which reports
+    // what it saw at its end. A second start would run inside the first one's steps, where the
+    // pending calls are let through, and end the process with other calls made.
+    const ChildEnd end = inAChild([&](int report) {
+        process.onExit = [&](int status) {
+            QStringList seen;
+            for (bool cancel : refused)
+                seen << (cancel ? QStringLiteral("refused") : QStringLiteral("granted"));
+            const QByteArray text = QStringLiteral("%1\n%2\n%3\n%4")
+                                        .arg(status).arg(startedAt, seen.join(u' '), trace.calls)
+                                        .toUtf8();
+            ssize_t written = 0;
+            while (written < text.size()) {
+                const ssize_t n = ::write(report, text.constData() + written, size_t(text.size() - written));
+                if (n <= 0)
+                    break;
+                written += n;
+            }
+            ::_exit(0);
+        };
+        for (int delivery = 0; delivery < 2; ++delivery)
             QCoreApplication::sendPostedEvents(&closing, QEvent::MetaCall);
-        } catch (const ProcessEnded &ended) {
-            QCOMPARE(ended.status, 0);
-            ++ends;
-        }
-    }
-    QCOMPARE(ends, 1);
-    QCOMPARE(startedAt, QStringLiteral("s"));
-    QCOMPARE(refused, QList<bool>({true, true, true, true}));
-    QCOMPARE(trace.calls, shape(314, 185));
+        // Came back without an end.
+        ::_exit(98);
+    });
+    QCOMPARE(end.status, 0);
+    const QList<QByteArray> lines = end.report.split('\n');
+    QCOMPARE(lines.size(), 4);
+    QCOMPARE(lines.at(0), QByteArray("0"));
+    QCOMPARE(lines.at(1), QByteArray("s"));
+    QCOMPARE(lines.at(2), QByteArray("refused refused refused refused"));
+    QCOMPARE(QString::fromUtf8(lines.at(3)), shape(314, 185));
 }
 
 // The number of steps is taken from the size at the start of each phase: a handler that keeps the
