@@ -4,9 +4,20 @@
 #include <algorithm>
 #include <chrono>
 
-StallGuard::StallGuard(int limitMs, std::function<void()> end)
-    : m_limitTicks(std::max(1, limitMs / TickMs)), m_end(std::move(end))
+namespace {
+
+void sleepOneTick()
 {
+    std::this_thread::sleep_for(std::chrono::milliseconds(StallGuard::TickMs));
+}
+
+} // namespace
+
+StallGuard::StallGuard(int limitMs, std::function<void()> end, Wait waitTick)
+    : m_limitTicks(std::max(1, limitMs / TickMs)), m_end(std::move(end)),
+      m_waitTick(waitTick ? std::move(waitTick) : Wait(sleepOneTick)), m_beat(this)
+{
+    m_beat.setObjectName(QStringLiteral("beat"));
     m_beat.setInterval(TickMs);
     connect(&m_beat, &QTimer::timeout, this, [this] { ++m_beats; });
 }
@@ -31,7 +42,7 @@ void StallGuard::watch()
     unsigned seen = m_beats;
     int still = 0;
     while (!m_stopping) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(TickMs));
+        m_waitTick();
         const unsigned now = m_beats;
         still = now == seen ? still + 1 : 0;
         seen = now;

@@ -15,13 +15,17 @@
 // thread and watches the beats from a thread of its own, which runs `end` when they stop.
 //
 // The watcher counts its own ticks rather than reading a clock, so that a process held stopped
-// (SIGSTOP) as a whole does not count as stalled once it goes on.
+// (SIGSTOP) as a whole does not count as stalled once it goes on. A tick is a wait of TickMs, or
+// whatever a test hands in to script them; the beat is the QTimer child named "beat".
 class StallGuard : public QObject
 {
 public:
     static constexpr int TickMs = 50;
 
-    StallGuard(int limitMs, std::function<void()> end);
+    // Waits out one tick, on the watcher's thread.
+    using Wait = std::function<void()>;
+
+    StallGuard(int limitMs, std::function<void()> end, Wait waitTick = {});
     ~StallGuard() override;
 
     // Starts beating and watching, on the user-interface thread; a second call changes nothing.
@@ -32,6 +36,7 @@ private:
 
     const int m_limitTicks;
     const std::function<void()> m_end;
+    const Wait m_waitTick;
     QTimer m_beat;
     std::atomic<unsigned> m_beats{0};
     std::atomic<bool> m_stopping{false};

@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 
+#include <chrono>
 #include <limits>
 
 // Far enough off that no window of ours reaches it, near enough that mapping it into a window's
@@ -15,7 +16,18 @@
 const QPoint TrackedPointer::Nowhere(std::numeric_limits<int>::min() / 2,
                                      std::numeric_limits<int>::min() / 2);
 
-TrackedPointer::TrackedPointer(bool seenEverywhere) : m_seenEverywhere(seenEverywhere)
+namespace {
+
+qint64 steadyMilliseconds()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+} // namespace
+
+TrackedPointer::TrackedPointer(bool seenEverywhere, Clock clock)
+    : m_clock(clock ? std::move(clock) : Clock(steadyMilliseconds)), m_seenEverywhere(seenEverywhere)
 {
     if (QCoreApplication *app = QCoreApplication::instance()) {
         app->installEventFilter(this);
@@ -32,9 +44,9 @@ QPoint TrackedPointer::GetCursorPos() const
 {
     if (!m_seenEverywhere)
         return m_overOurWindow ? m_position : Nowhere;
-    if (!m_overOurWindow || !m_asked.isValid() || m_asked.elapsed() >= RefreshMs) {
+    if (!m_overOurWindow || !m_knownAt || m_clock() - *m_knownAt >= RefreshMs) {
         m_position = QCursor::pos();
-        m_asked.start();
+        m_knownAt = m_clock();
     }
     return m_position;
 }
@@ -61,12 +73,12 @@ bool TrackedPointer::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseButtonDblClick:
         m_position = static_cast<QMouseEvent *>(event)->globalPosition().toPoint();
         m_overOurWindow = true;
-        m_asked.start();
+        m_knownAt = m_clock();
         break;
     case QEvent::Enter:
         m_position = static_cast<QEnterEvent *>(event)->globalPosition().toPoint();
         m_overOurWindow = true;
-        m_asked.start();
+        m_knownAt = m_clock();
         break;
     case QEvent::Leave:
         m_overOurWindow = false;

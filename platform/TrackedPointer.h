@@ -4,8 +4,10 @@
 #include "PointerPosition.h"
 
 #include <QAbstractNativeEventFilter>
-#include <QElapsedTimer>
 #include <QObject>
+
+#include <functional>
+#include <optional>
 
 // The real pointer, read cheaply. Asking the window system where the pointer is costs a round
 // trip to the X server, far more than the 10 ms leave test may spend. While the pointer is over
@@ -27,9 +29,13 @@ public:
     static constexpr qint64 RefreshMs = 250;
     static const QPoint Nowhere;
 
+    // Milliseconds on a clock that never goes back.
+    using Clock = std::function<qint64()>;
+
     // Watches the pointer events of every window of the application. `seenEverywhere` says
-    // whether the window system tells where the pointer is when it is over none of them.
-    explicit TrackedPointer(bool seenEverywhere = windowSystemSeesEverywhere());
+    // whether the window system tells where the pointer is when it is over none of them. The
+    // clock defaults to the system's monotonic one.
+    explicit TrackedPointer(bool seenEverywhere = windowSystemSeesEverywhere(), Clock clock = {});
 
     static bool windowSystemSeesEverywhere();
 
@@ -42,8 +48,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    const Clock m_clock;
     mutable QPoint m_position;
-    mutable QElapsedTimer m_asked;
+    // When the place was last known: asked of the system, or told by an event.
+    mutable std::optional<qint64> m_knownAt;
     bool m_overOurWindow = false;
     const bool m_seenEverywhere;
 };

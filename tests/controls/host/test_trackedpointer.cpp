@@ -87,13 +87,23 @@ void TestTrackedPointer::asksAgainOnceThePointerLeaves()
 
 void TestTrackedPointer::asksAgainAfterAWhile()
 {
+    qint64 now = 5000;
+    const TrackedPointer pointer(TrackedPointer::windowSystemSeesEverywhere(), [&now] { return now; });
     const QPoint over = m_window->mapToGlobal(QPoint(30, 40));
     moveOverWindow(over);
-    QCOMPARE(m_pointer->GetCursorPos(), over);
+    QCOMPARE(pointer.GetCursorPos(), over);
+    now += TrackedPointer::RefreshMs - 1;
+    QCOMPARE(pointer.GetCursorPos(), over);
     // No move for a while: the pointer may be standing still, or another client may have
     // grabbed it and taken its moves away from us.
-    QTest::qWait(int(TrackedPointer::RefreshMs) + 20);
-    QCOMPARE(m_pointer->GetCursorPos(), QPoint(700, 500));
+    now += 1;
+    QCOMPARE(pointer.GetCursorPos(), QPoint(700, 500));
+    // The answer is kept for as long again.
+    QCursor::setPos(710, 520);
+    now += TrackedPointer::RefreshMs - 1;
+    QCOMPARE(pointer.GetCursorPos(), QPoint(700, 500));
+    now += 1;
+    QCOMPARE(pointer.GetCursorPos(), QPoint(710, 520));
 }
 
 // Under Wayland the system's answer is the last place the pointer was seen over our windows: here
@@ -115,10 +125,11 @@ void TestTrackedPointer::offOurWindowsIsNowhereWhereTheSystemCannotTell()
 
 void TestTrackedPointer::keepsTheLastMoveWhereTheSystemCannotTell()
 {
-    const TrackedPointer blind(false);
+    qint64 now = 5000;
+    const TrackedPointer blind(false, [&now] { return now; });
     const QPoint over = m_window->mapToGlobal(QPoint(30, 40));
     moveOverWindow(over);
-    QTest::qWait(int(TrackedPointer::RefreshMs) + 20);
+    now += TrackedPointer::RefreshMs + 20;
     QCOMPARE(blind.GetCursorPos(), over);
 }
 
