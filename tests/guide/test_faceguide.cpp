@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "DrawTables.h"
 #include "FaceGuide.h"
 #include "FacePicture.h"
 #include "GuideCell.h"
@@ -26,10 +27,10 @@ Q_DECLARE_METATYPE(Part)
 namespace {
 
 // What the draws can yield, part by part, in the order of their cases.
-const QStringList DrawnEyes{":", ";", "{", "'", "8", "<", ">", "|", "B", "[", "%", "]", "}", "O", "("};
-const QStringList DrawnNoses{"-", "o", "O", "=", "$", "*", "#", "!"};
-const QStringList DrawnMouths{")", "(", "D", "|", "o", "O", "x", "X", "p", "/", "\\", "*"};
-const QStringList DrawnColors{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", ""};
+const QStringList DrawnEyes = DrawTables::values(DrawTables::Eyes);
+const QStringList DrawnNoses = DrawTables::values(DrawTables::Noses);
+const QStringList DrawnMouths = DrawTables::values(DrawTables::Mouths);
+const QStringList DrawnColors = DrawTables::values(DrawTables::Colours);
 
 // The game's own face picture, laid out as in the main window, given one part through a smiley,
 // as a draw gives it.

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "DrawTables.h"
 #include "Module1.h"
 #include "ScriptedRandom.h"
 #include "Smiley.h"
@@ -57,48 +58,19 @@ void TestModule1::tables_data()
     // The cases that draw the value, and no other.
     QTest::addColumn<QList<int>>("drawnBy");
 
-    using Cases = QList<int>;
-    const auto row = [](const char *part, int cases, const QString &value, const Cases &drawnBy) {
-        QTest::addRow("%s \"%s\"", part, qPrintable(value)) << part << cases << value << drawnBy;
-    };
-    row("eyes", 17, ":", {1});
-    row("eyes", 17, ";", {2});
-    row("eyes", 17, "{", {3, 14});
-    row("eyes", 17, "'", {4});
-    row("eyes", 17, "8", {5});
-    row("eyes", 17, "<", {6});
-    row("eyes", 17, ">", {7});
-    row("eyes", 17, "|", {8});
-    row("eyes", 17, "B", {9});
-    row("eyes", 17, "[", {10});
-    row("eyes", 17, "%", {11, 12});
-    row("eyes", 17, "]", {13});
-    row("eyes", 17, "}", {15});
-    row("eyes", 17, "O", {16});
-    row("eyes", 17, "(", {17});
-    row("nose", 16, "-", {1, 5, 9});
-    row("nose", 16, "o", {2, 6, 10});
-    row("nose", 16, "O", {3, 7, 11});
-    row("nose", 16, "=", {4, 8, 12});
-    row("nose", 16, "$", {13});
-    row("nose", 16, "*", {14});
-    row("nose", 16, "#", {15});
-    row("nose", 16, "!", {16});
-    row("mouth", 13, ")", {1});
-    row("mouth", 13, "(", {2});
-    row("mouth", 13, "D", {3});
-    row("mouth", 13, "|", {4});
-    row("mouth", 13, "o", {5});
-    row("mouth", 13, "O", {6});
-    row("mouth", 13, "x", {7});
-    row("mouth", 13, "X", {8});
-    row("mouth", 13, "p", {9, 10});
-    row("mouth", 13, "/", {11});
-    row("mouth", 13, "\\", {12});
-    row("mouth", 13, "*", {13});
-    for (int digit = 0; digit <= 9; ++digit)
-        row("colour", 11, QString::number(digit), {digit + 1});
-    row("colour", 11, "", {11});
+    const std::pair<const char *, const QStringList *> parts[] = {{"eyes", &DrawTables::Eyes},
+                                                                  {"nose", &DrawTables::Noses},
+                                                                  {"mouth", &DrawTables::Mouths},
+                                                                  {"colour", &DrawTables::Colours}};
+    for (const auto &[part, cases] : parts)
+        for (const QString &value : DrawTables::values(*cases)) {
+            QList<int> drawnBy;
+            for (int k = 1; k <= cases->size(); ++k)
+                if (cases->at(k - 1) == value)
+                    drawnBy << k;
+            QTest::addRow("%s \"%s\"", part, qPrintable(value))
+                << part << int(cases->size()) << value << drawnBy;
+        }
 }
 
 // Every case of the part, drawn through the real draw operation: the value comes out for its own
@@ -214,23 +186,16 @@ void TestModule1::distribution_data()
     QTest::addColumn<Weights>("weights");
     // Bounds at a significance of about 1e-5 for the degrees of freedom of each table.
     QTest::addColumn<double>("bound");
-    Weights eyes;
-    for (const char *v : {":", ";", "'", "8", "<", ">", "|", "B", "[", "]", "}", "O", "("})
-        eyes[v] = 1;
-    eyes["{"] = 2;
-    eyes["%"] = 2;
-    Weights noses{{"-", 3}, {"o", 3}, {"O", 3}, {"=", 3}, {"$", 1}, {"*", 1}, {"#", 1}, {"!", 1}};
-    Weights mouths;
-    for (const char *v : {")", "(", "D", "|", "o", "O", "x", "X", "/", "\\", "*"})
-        mouths[v] = 1;
-    mouths["p"] = 2;
-    Weights colours{{"", 1}};
-    for (int d = 0; d <= 9; ++d)
-        colours[QString::number(d)] = 1;
-    QTest::newRow("eyes") << "eyes" << eyes << 48.0;
-    QTest::newRow("nose") << "nose" << noses << 33.0;
-    QTest::newRow("mouth") << "mouth" << mouths << 43.0;
-    QTest::newRow("colour") << "colour" << colours << 41.0;
+    const auto weights = [](const QStringList &cases) {
+        Weights counted;
+        for (const QString &value : cases)
+            ++counted[value];
+        return counted;
+    };
+    QTest::newRow("eyes") << "eyes" << weights(DrawTables::Eyes) << 48.0;
+    QTest::newRow("nose") << "nose" << weights(DrawTables::Noses) << 33.0;
+    QTest::newRow("mouth") << "mouth" << weights(DrawTables::Mouths) << 43.0;
+    QTest::newRow("colour") << "colour" << weights(DrawTables::Colours) << 41.0;
 }
 
 // The real generator, re-seeded from the real clock before every draw as in a game.
