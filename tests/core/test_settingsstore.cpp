@@ -101,14 +101,8 @@ void TestSettingsStore::onDiskBeforeTheProcessEnds()
 
 void TestSettingsStore::failedWriteChangesNothing_data()
 {
-    QTest::addColumn<Breakage>("breakage");
-    // Whether the old record is still in its place once the breakage is set up.
-    QTest::addColumn<bool>("oldRecordThere");
-    QTest::newRow("read-only folder") << Breakage::ReadOnlyFolder << true;
-    QTest::newRow("folder in the file's place") << Breakage::FolderInFilesPlace << false;
-    QTest::newRow("file in the folder's place") << Breakage::FileInFoldersPlace << false;
-    QTest::newRow("disk full") << Breakage::DiskFull << true;
-    QTest::newRow("lock in the way") << Breakage::LockInTheWay << true;
+    addBreakageRows({Breakage::ReadOnlyFolder, Breakage::FolderInFilesPlace,
+                     Breakage::FileInFoldersPlace, Breakage::DiskFull, Breakage::LockInTheWay});
 }
 
 void TestSettingsStore::failedWriteChangesNothing()

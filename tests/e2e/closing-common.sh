@@ -18,9 +18,9 @@ closing_start() {
 
 # The size of the main window with its frame, the window that openbox puts round it: WxH.
 outer_size() {
-  local frame
-  frame=$(xwininfo -id "$GAME_WIN" -tree | awk '/Parent window id/ {print $4}')
-  xwininfo -id "$frame" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}'
+  local w h
+  read -r _ _ w h < <(framed "$GAME_WIN")
+  echo "${w}x$h"
 }
 
 client_height() { xwininfo -id "$GAME_WIN" | awk '/Height:/ {print $2}'; }

@@ -5,6 +5,7 @@
 # beside the game window and its box, within the screen, readable; the wheel scrolls it; Escape
 # closes it, Return dismisses the box, and the game goes on to the next face.
 source "$(dirname "$0")/x11.sh"
+source "$(dirname "$0")/guide-common.sh"
 out=${E2E_OUT:-.}
 scale=${GUIDE_SCALE:-1}
 X11_SCREEN=${GUIDE_SCREEN:-1366x768}
@@ -13,15 +14,6 @@ export QT_SCALE_FACTOR=$scale
 game_start "$1"
 read -r sw sh < <(xdpyinfo | awk '/dimensions:/ {split($2, d, "x"); print d[1], d[2]}')
 
-guides() { xdotool search --onlyvisible --name '^Comment jouer$' 2>/dev/null; }
-one_guide() { [[ $(guides | wc -l) -eq 1 ]] && guides; }
-no_guide() { [[ -z $(guides) ]]; }
-framed() {
-  local frame
-  frame=$(xwininfo -id "$1" -tree | awk '/Parent window id/ {print $4}')
-  xwininfo -id "$frame" | awk '/Absolute upper-left X:/ {x = $4} /Absolute upper-left Y:/ {y = $4}
-    /Width:/ {w = $2} /Height:/ {h = $2} END {print x, y, w, h}'
-}
 apart() { (($1 >= $5 + $7 || $1 + $3 <= $5 || $2 >= $6 + $8 || $2 + $4 <= $6)); }
 
 # "Démarrer", then a wrong answer and Return: the verdict box waits.
@@ -41,8 +33,7 @@ yellow=0
 yellow_in() {
   screenshot "$1"
   read -r gx gy gw gh < <(framed "$guide")
-  yellow=$(convert "$1" -crop "${gw}x${gh}+$gx+$gy" +repage -alpha off -fill black \
-    +opaque '#FFFF00' -fill white -opaque '#FFFF00' -format '%[fx:round(mean*w*h)]' info:)
+  yellow=$(yellow_pixels "$1" "$gx" "$gy" "$gw" "$gh")
 }
 # Painted once its first words are on view: the window is no longer a blank.
 painted() { yellow_in "$out/$name.png"; [[ $(convert "$out/$name.png" -crop "${gw}x${gh}+$gx+$gy" +repage -format '%k' info:) -gt 8 ]]; }

@@ -4,24 +4,13 @@
 # GUIDE_SCALE asks for) beside the game window, shows its faces, stays one window, comes back from
 # minimised and closes on Escape.
 source "$(dirname "$0")/x11.sh"
+source "$(dirname "$0")/guide-common.sh"
 out=${E2E_OUT:-.}
 scale=${GUIDE_SCALE:-1}
 X11_SCREEN=$((1366 * scale))x$((768 * scale))
 x11_start
 export QT_SCALE_FACTOR=$scale
 game_start "$1"
-
-guides() { xdotool search --onlyvisible --name '^Comment jouer$' 2>/dev/null; }
-one_guide() { [[ $(guides | wc -l) -eq 1 ]] && guides; }
-no_guide() { [[ -z $(guides) ]]; }
-
-# The window with the frame that openbox puts round it: X Y W H.
-framed() {
-  local frame
-  frame=$(xwininfo -id "$1" -tree | awk '/Parent window id/ {print $4}')
-  xwininfo -id "$frame" | awk '/Absolute upper-left X:/ {x = $4} /Absolute upper-left Y:/ {y = $4}
-    /Width:/ {w = $2} /Height:/ {h = $2} END {print x, y, w, h}'
-}
 
 no_guide || fail "a guide is open before F1"
 xdotool key F1
@@ -33,8 +22,7 @@ yellow=0
 painted() {
   screenshot "$shot"
   read -r gx gy gw gh < <(framed "$guide")
-  yellow=$(convert "$shot" -crop "${gw}x${gh}+$gx+$gy" +repage -alpha off -fill black \
-    +opaque '#FFFF00' -fill white -opaque '#FFFF00' -format '%[fx:round(mean*w*h)]' info:)
+  yellow=$(yellow_pixels "$shot" "$gx" "$gy" "$gw" "$gh")
   ((yellow >= 12 * 300 * scale * scale))
 }
 wait_for 10 painted || fail "only $yellow yellow pixels in the guide: the faces are not shown"

@@ -22,14 +22,6 @@ atspi_start
 reader_start "$reader" "$X11_TMP"
 X11_PIDS+=("$READER_PID")
 
-# The frame round a window (openbox's decoration included): X Y W H.
-framed() {
-  local frame
-  frame=$(xwininfo -id "$1" -tree | awk '/Parent window id/ {print $4}')
-  xwininfo -id "$frame" | awk '/Absolute upper-left X:/ {x = $4} /Absolute upper-left Y:/ {y = $4}
-    /Width:/ {w = $2} /Height:/ {h = $2} END {print x, y, w, h}'
-}
-
 box_clear_of_face() {
   local x y w h
   read -r x y w h < <(framed "$1")

@@ -14,18 +14,11 @@ x11_start
 xdotool mousemove 0 0
 game_start "$1"
 
-info=$(xwininfo -id "$GAME_WIN")
-left=$(awk '/Absolute upper-left X:/ {print $4}' <<<"$info")
-top=$(awk '/Absolute upper-left Y:/ {print $4}' <<<"$info")
-height=$(awk '/Height:/ {print $2}' <<<"$info")
-client_top=$((top + height - 162))
+client_area
 # The start button, 73 x 17 at (24, 120) of the client area, on the screen.
 bx=$((left + 24)) by=$((client_top + 120))
 
-# The colour at a screen point of a screenshot, as RRGGBB.
-pixel() { convert "$1" -format "%[hex:p{$2,$3}]" info: | cut -c1-6 | tr a-f A-F; }
-# True when RRGGBB is a warm orange or yellow: the hover ring.
-warm() { (( 16#${1:0:2} >= 0xF0 && 16#${1:4:2} < 0xC0 )); }
+# The colour of the hover ring's place in a screenshot.
 ring() { pixel "$1" $((bx + 1)) $((by + 8)); }
 
 # hover NAME: the pointer onto the button, in two moves as a hand would, and left to rest there

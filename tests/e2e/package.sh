@@ -37,8 +37,6 @@ if readelf -d "$root/usr/games/mirthwick" | grep -E 'RPATH|RUNPATH'; then
   fail "the packaged program carries a library search path"
 fi
 x11_start
-command=$(sed -n 's/^Exec=//p' "$root/usr/share/applications/org.mirthwick.mirthwick.desktop")
-[[ $command == /usr/games/mirthwick ]] || fail "the desktop entry starts $command"
-game_start "$root$command"
+installed_game_start "$root"
 screenshot "${E2E_OUT:-.}/package-installed.png"
 echo "package $(basename "$deb"): files and dependencies right; the program its desktop entry names opens its window"

@@ -11,3 +11,13 @@ wait_for() {
   done
   return 1
 }
+
+# Waits for a message box, dismisses it with the keyboard as a player would, and waits until that
+# very box has gone (the next one may already be up). Each harness says how to find the box
+# (open_box, window_gone) and how to press a key (key).
+dismiss_box() {
+  local box
+  box=$(wait_for "${E2E_WAIT:-10}" open_box) || fail "no message box after $1"
+  key Return
+  wait_for "${E2E_WAIT:-10}" window_gone "$box" || fail "the box after $1 did not go away"
+}

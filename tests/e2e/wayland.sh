@@ -3,6 +3,7 @@
 # on it as a native Wayland client, and small helpers to drive it as a player would. Source it;
 # call wayland_start first. sway refuses to run as root: see tests/e2e/wayland-session.sh.
 source "$(dirname "${BASH_SOURCE[0]}")/wayland-session.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/pixels.sh"
 
 sway_msg() { as_player swaymsg "$@"; }
 
@@ -116,15 +117,6 @@ type_text() { as_player wtype "$1"; }
 ctrl_q() { as_player wtype -M ctrl -k q -m ctrl; }
 # The compositor's request to close a window, as its close binding sends it.
 close_request() { sway_msg "[con_id=$1] kill" >/dev/null; }
-
-# Waits for a message box, dismisses it with the keyboard as a player would, and waits until that
-# very box has gone (the next one may already be up).
-dismiss_box() {
-  local box
-  box=$(wait_for "${E2E_WAIT:-10}" open_box) || fail "no message box after $1"
-  key Return
-  wait_for "${E2E_WAIT:-10}" window_gone "$box" || fail "the box after $1 did not go away"
-}
 
 # screenshot FILE [X Y W H]: the whole screen, or a part of it.
 screenshot() {

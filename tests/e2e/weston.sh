@@ -7,6 +7,7 @@
 # weston_start first.
 source "$(dirname "${BASH_SOURCE[0]}")/wayland-session.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/pixels.sh"
 
 # Starts Xvfb, and weston on it with one 1024x768 output, a plain background and no panel;
 # any arguments are more lines for the [shell] section of its configuration.
@@ -108,13 +109,6 @@ pointer_away() { xdotool mousemove 1 1; }
 titled_open() { (($(game_windows | grep -c -- " $1\$") == 1)); }
 type_text() { xdotool type --delay 15 -- "$1"; }
 
-dismiss_box() {
-  local box
-  box=$(wait_for "${E2E_WAIT:-10}" open_box) || fail "no message box after $1"
-  key Return
-  wait_for "${E2E_WAIT:-10}" window_gone "$box" || fail "the box after $1 did not go away"
-}
-
 # The answer field, in the layout at (24, 96), 73 x 19 pixels, shot as FILE.
 shoot_field() {
   local x y w h
@@ -125,5 +119,3 @@ shoot_field() {
 screenshot() {
   if (($# == 5)); then import -window root -crop "$4x$5+$2+$3" +repage "$1"; else import -window root "$1"; fi
 }
-# pixel FILE X Y: the colour at a point of a screenshot, as RRGGBB.
-pixel() { convert "$1" -format "%[hex:p{$2,$3}]" info: | cut -c1-6 | tr a-f A-F; }

@@ -4,6 +4,7 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/waiting.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/pixels.sh"
 
 X11_PIDS=()
 x11_cleanup() {
@@ -58,13 +59,33 @@ box_count_is() { [[ $(titled_windows) -eq $1 ]]; }
 open_box() { xdotool search --onlyvisible --name '^Mirthwick$' 2>/dev/null | grep -vx "$GAME_WIN" | head -n1 | grep .; }
 window_gone() { ! xdotool search --onlyvisible --name '^Mirthwick$' 2>/dev/null | grep -qx "$1"; }
 
-# Waits for a message box, dismisses it with the keyboard as a player would, and waits until that
-# very box has gone (the next one may already be up).
-dismiss_box() {
-  local box
-  box=$(wait_for "${E2E_WAIT:-10}" open_box) || fail "no message box after $1"
-  xdotool key Return
-  wait_for "${E2E_WAIT:-10}" window_gone "$box" || fail "the box after $1 did not go away"
+key() { xdotool key "$1"; }
+
+# The window with the frame that openbox puts round it: X Y W H.
+framed() {
+  local frame
+  frame=$(xwininfo -id "$1" -tree | awk '/Parent window id/ {print $4}')
+  xwininfo -id "$frame" | awk '/Absolute upper-left X:/ {x = $4} /Absolute upper-left Y:/ {y = $4}
+    /Width:/ {w = $2} /Height:/ {h = $2} END {print x, y, w, h}'
+}
+
+# Where the main window is on the screen: sets left, top and height (the menu bar's included),
+# and client_top, where its client area starts.
+client_area() {
+  local info
+  info=$(xwininfo -id "$GAME_WIN")
+  left=$(awk '/Absolute upper-left X:/ {print $4}' <<<"$info")
+  top=$(awk '/Absolute upper-left Y:/ {print $4}' <<<"$info")
+  height=$(awk '/Height:/ {print $2}' <<<"$info")
+  client_top=$((top + height - 162))
+}
+
+# Starts the program installed under the folder ROOT, as its desktop entry names it.
+installed_game_start() {
+  local command
+  command=$(sed -n 's/^Exec=//p' "$1/usr/share/applications/org.mirthwick.mirthwick.desktop")
+  [[ $command == /usr/games/mirthwick ]] || fail "the desktop entry starts $command"
+  game_start "$1$command"
 }
 
 # Clicks at a point of the main window's client area (the menu bar sits above it).

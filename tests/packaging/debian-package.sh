@@ -28,8 +28,6 @@ bash "$(dirname "$0")/hardening.sh" "$root/usr/games/mirthwick"
 # And the game itself, as the desktop entry starts it, opens its window on a real X server.
 source "$src/tests/e2e/x11.sh"
 x11_start
-command=$(sed -n 's/^Exec=//p' "$root/usr/share/applications/org.mirthwick.mirthwick.desktop")
-[[ $command == /usr/games/mirthwick ]] || fail "the desktop entry starts $command"
-game_start "$root$command"
+installed_game_start "$root"
 screenshot "$out/debian-package.png"
 echo "Debian packages of mirthwick $version: reproducible, lintian-clean, with debug symbols, hardened, and the game opens"

@@ -580,12 +580,8 @@ void TestRecordKeeper::heldLockIsToldAtOnce()
 
 void TestRecordKeeper::failedSaveIsToldOnce_data()
 {
-    QTest::addColumn<Breakage>("breakage");
-    QTest::addColumn<bool>("oldRecordThere");
-    QTest::newRow("read-only folder") << Breakage::ReadOnlyFolder << true;
-    QTest::newRow("folder in the file's place") << Breakage::FolderInFilesPlace << false;
-    QTest::newRow("file in the folder's place") << Breakage::FileInFoldersPlace << false;
-    QTest::newRow("disk full") << Breakage::DiskFull << true;
+    addBreakageRows({Breakage::ReadOnlyFolder, Breakage::FolderInFilesPlace,
+                     Breakage::FileInFoldersPlace, Breakage::DiskFull});
 }
 
 void TestRecordKeeper::failedSaveIsToldOnce()
@@ -622,9 +618,7 @@ void TestRecordKeeper::failedSaveIsToldOnce()
 
 void TestRecordKeeper::failingReadAtLoadIsIgnored_data()
 {
-    QTest::addColumn<Breakage>("breakage");
-    QTest::newRow("folder in the file's place") << Breakage::FolderInFilesPlace;
-    QTest::newRow("unreadable file") << Breakage::UnreadableFile;
+    addBreakageRows({Breakage::FolderInFilesPlace, Breakage::UnreadableFile});
 }
 
 void TestRecordKeeper::failingReadAtLoadIsIgnored()

@@ -7,6 +7,7 @@
 #include <QMetaType>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <csignal>
 #include <sys/fsuid.h>
@@ -82,6 +83,36 @@ enum class Breakage {
     UnreadableFile,
 };
 Q_DECLARE_METATYPE(Breakage)
+
+// The columns `breakage` and `oldRecordThere` of a table, and a row for each of `kinds`: whether
+// the old record is still in its place once the breakage is set up.
+inline void addBreakageRows(std::initializer_list<Breakage> kinds)
+{
+    QTest::addColumn<Breakage>("breakage");
+    QTest::addColumn<bool>("oldRecordThere");
+    for (Breakage kind : kinds) {
+        switch (kind) {
+        case Breakage::ReadOnlyFolder:
+            QTest::newRow("read-only folder") << kind << true;
+            break;
+        case Breakage::FolderInFilesPlace:
+            QTest::newRow("folder in the file's place") << kind << false;
+            break;
+        case Breakage::FileInFoldersPlace:
+            QTest::newRow("file in the folder's place") << kind << false;
+            break;
+        case Breakage::DiskFull:
+            QTest::newRow("disk full") << kind << true;
+            break;
+        case Breakage::LockInTheWay:
+            QTest::newRow("lock in the way") << kind << true;
+            break;
+        case Breakage::UnreadableFile:
+            QTest::newRow("unreadable file") << kind << true;
+            break;
+        }
+    }
+}
 
 class StoreBreaker
 {
