@@ -7,6 +7,7 @@
 #include "DefaultFontScope.h"
 #include "FacePicture.h"
 #include "FontStandIn.h"
+#include "InputMasks.h"
 #include "MaximiseRefusal.h"
 #include "MessageBox.h"
 #include "OleColor.h"
@@ -252,10 +253,8 @@ void Form1::buttonClick(int number)
 // as they do on any push button.
 void Form1::buttonKeyPress(int number, short KeyAscii)
 {
-    constexpr short Return = 13;
-    constexpr short Space = 32;
-    if ((KeyAscii == Space || KeyAscii == Return) && number == visibleButton()
-        && button(number)->isEnabled())
+    if ((KeyAscii == InputMasks::SpaceKey || KeyAscii == InputMasks::ReturnKey)
+        && number == visibleButton() && button(number)->isEnabled())
         buttonClick(number);
 }
 

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QColor>
+#include <QtGlobal>
 
 // The colour values of the window layouts: 0x00BBGGRR for an RGB colour, or, with the high bit
-// set, the index of a system colour in the low byte.
+// set, the index of a system colour in the low byte. Only a value here: what a system colour looks
+// like is the desktop's to say (OleColor::toQColor), so the tables that name colours need no GUI.
 using OLE_COLOR = quint32;
 
 namespace OleColor {
@@ -17,8 +18,5 @@ constexpr OLE_COLOR fromRgb(int red, int green, int blue)
 {
     return OLE_COLOR(red) | OLE_COLOR(green) << 8 | OLE_COLOR(blue) << 16;
 }
-
-// System colours come from the application palette, so they follow the desktop's theme.
-QColor toQColor(OLE_COLOR color);
 
 } // namespace OleColor

@@ -7,24 +7,6 @@ PictureClip::PictureClip(const QImage &picture, int rows, int cols)
     cut();
 }
 
-void PictureClip::setPicture(const QImage &picture)
-{
-    m_picture = picture;
-    cut();
-}
-
-void PictureClip::setRows(int rows)
-{
-    m_rows = rows;
-    cut();
-}
-
-void PictureClip::setCols(int cols)
-{
-    m_cols = cols;
-    cut();
-}
-
 int PictureClip::CellWidth() const
 {
     return m_cols > 0 ? m_picture.width() / m_cols : 0;

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FontStandIn.h"
 
+#include "FontDatabaseCache.h"
+
 #include <QFontDatabase>
-#include <QGuiApplication>
 #include <QStringList>
+
+#include <optional>
 
 namespace {
 
@@ -11,19 +14,11 @@ namespace {
 // the font database has changed.
 const QStringList &installedFamilies()
 {
-    static QStringList families;
-    static bool current = false;
-    static bool watched = false;
-    if (!watched && qGuiApp) {
-        QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, qGuiApp,
-                         [] { current = false; });
-        watched = true;
-    }
-    if (!current) {
-        families = QFontDatabase::families();
-        current = true;
-    }
-    return families;
+    static FontDatabaseCache<std::optional<QStringList>> families;
+    std::optional<QStringList> &known = families.value();
+    if (!known)
+        known = QFontDatabase::families();
+    return *known;
 }
 
 } // namespace

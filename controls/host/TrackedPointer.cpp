@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TrackedPointer.h"
 
+#include "WindowSystem.h"
 #include "X11Crossing.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QEnterEvent>
-#include <QGuiApplication>
 #include <QMouseEvent>
 
 #include <limits>
@@ -25,7 +26,7 @@ TrackedPointer::TrackedPointer(bool seenEverywhere) : m_seenEverywhere(seenEvery
 
 bool TrackedPointer::windowSystemSeesEverywhere()
 {
-    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    return !WindowSystem::isWayland();
 }
 
 QPoint TrackedPointer::GetCursorPos() const

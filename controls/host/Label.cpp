@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Label.h"
 
+#include "FontDatabaseCache.h"
 #include "MouseNotice.h"
 
-#include <QGuiApplication>
 #include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
@@ -40,14 +40,8 @@ constexpr qsizetype MeasuresKept = 64;
 
 QHash<Measure, QSize> &measured()
 {
-    static QHash<Measure, QSize> sizes;
-    static bool watched = false;
-    if (!watched && qGuiApp) {
-        QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, qGuiApp,
-                         [] { sizes.clear(); });
-        watched = true;
-    }
-    return sizes;
+    static FontDatabaseCache<QHash<Measure, QSize>> sizes;
+    return sizes.value();
 }
 
 } // namespace

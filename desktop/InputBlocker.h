@@ -16,7 +16,6 @@ public:
     explicit InputBlocker(QWidget &window, QObject *parent = nullptr);
     ~InputBlocker() override;
 
-    bool isBlocking() const { return m_blocking; }
     // Whether a blocker keeps input from the object now. A press that comes by another way than
     // the keys and the mouse (an accessibility client's) asks this, so that it is refused where a
     // click would be.

@@ -5,19 +5,12 @@
 #include <QList>
 
 // A sprite sheet: one picture cut into a grid of equal cells, numbered row by row from 0. The
-// cells are cut once, when the picture or the grid changes, so handing one out costs no copy.
+// cells are cut once, when the sheet is made, so handing one out costs no copy.
 class PictureClip
 {
 public:
     PictureClip() = default;
     PictureClip(const QImage &picture, int rows, int cols);
-
-    QImage Picture() const { return m_picture; }
-    void setPicture(const QImage &picture);
-    int Rows() const { return m_rows; }
-    void setRows(int rows);
-    int Cols() const { return m_cols; }
-    void setCols(int cols);
 
     int CellWidth() const;
     int CellHeight() const;

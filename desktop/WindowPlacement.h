@@ -30,6 +30,17 @@ void placeBeside(QWidget *window, const QWidget *main);
 // a window whose frame adds `frame` to its size.
 void placeBeside(QWidget *window, const QWidget *main, const QRect &occupied, const QSize &frame);
 
+// The top-left corner of the frame of a window whose client area has `size` and whose frame adds
+// `frameHeight` to it, centred under `main` (the frame of the window it belongs to), `gap` pixels
+// apart, or above it where `room` ends first; kept within `room`.
+QPoint underOrAbove(const QRect &main, const QSize &size, int frameHeight, const QRect &room,
+                    int gap);
+
+// Moves `window`, not shown yet and its size settled, centred under `main` or above it, on main's
+// screen. Leaves it where it is while main is not on view, or when the window system places every
+// window itself.
+void placeUnder(QWidget *window, const QWidget *main);
+
 // What the window manager adds round a window's client area, guessed from `main`'s own frame:
 // a new window gets its frame only once it is shown.
 QSize frameAround(const QWidget *main);

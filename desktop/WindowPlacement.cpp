@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WindowPlacement.h"
 
+#include "WindowSystem.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -8,6 +10,11 @@
 #include <algorithm>
 
 namespace WindowPlacement {
+
+namespace {
+// Between a window and the one it belongs to.
+constexpr int Gap = 8;
+} // namespace
 
 std::optional<QPoint> beside(const QRect &main, const QSize &size, const QRect &room, int gap)
 {
@@ -33,7 +40,7 @@ std::optional<QPoint> beside(const QRect &main, const QSize &size, const QRect &
 
 bool leftToWindowSystem()
 {
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    return WindowSystem::isWayland();
 }
 
 void centreOnScreen(QWidget *window)
@@ -74,7 +81,6 @@ void placeBeside(QWidget *window, const QWidget *main, const QRect &occupied, co
         return;
     if (!main || !main->isVisible() || !main->screen())
         return;
-    constexpr int Gap = 8;
     // The window manager frames the new window only once it is shown; the main window's own
     // frame is the best guess for where its client area will lie in it.
     const QPoint inset = main->geometry().topLeft() - main->frameGeometry().topLeft();
@@ -83,6 +89,32 @@ void placeBeside(QWidget *window, const QWidget *main, const QRect &occupied, co
     // window has its frame for the client's.
     if (const auto topLeft = beside(occupied, size, main->screen()->availableGeometry(), Gap))
         window->setGeometry(QRect(*topLeft + inset, window->size()));
+}
+
+QPoint underOrAbove(const QRect &main, const QSize &size, int frameHeight, const QRect &room,
+                    int gap)
+{
+    QPoint topLeft(main.center().x() - size.width() / 2, main.bottom() + gap);
+    if (topLeft.y() + size.height() + frameHeight > room.bottom())
+        topLeft.setY(main.top() - gap - size.height() - frameHeight);
+    const int rightmost = std::max(room.left(), room.right() - size.width());
+    topLeft.setX(std::clamp(topLeft.x(), room.left(), rightmost));
+    topLeft.setY(std::max(topLeft.y(), room.top()));
+    return topLeft;
+}
+
+void placeUnder(QWidget *window, const QWidget *main)
+{
+    if (leftToWindowSystem())
+        return;
+    const QScreen *screen = main->screen();
+    if (!screen || !main->isVisible())
+        return;
+    // The frame the window manager adds is not known before the first show; the main window's
+    // own frame is the best guess for it.
+    const int frameHeight = frameAround(main).height();
+    window->move(underOrAbove(main->frameGeometry(), window->size(), frameHeight,
+                              screen->availableGeometry(), Gap));
 }
 
 } // namespace WindowPlacement

@@ -10,6 +10,11 @@ class QKeyEvent;
 // (letters and digits as their upper-case character, F1 = 112, arrows 37 to 40).
 namespace InputMasks {
 
+// Return and Space, the keys that press a push button, as keyCode gives them; the characters they
+// type (keyAscii) have the same codes.
+constexpr short ReturnKey = 13;
+constexpr short SpaceKey = 32;
+
 short button(Qt::MouseButton button);
 short buttons(Qt::MouseButtons buttons);
 short shift(Qt::KeyboardModifiers modifiers);
