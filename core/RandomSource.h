@@ -9,6 +9,8 @@
 class RandomSource
 {
 public:
+    RandomSource() = default;
+    Q_DISABLE_COPY_MOVE(RandomSource)
     virtual ~RandomSource() = default;
     virtual void reseed() = 0;
     // Uniform in [0, 1).

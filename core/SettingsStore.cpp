@@ -99,7 +99,7 @@ QString resolvedTarget(const QString &path)
 }
 
 // Staged files are named after the file with this between, so that leftovers are known as ours.
-const QString StagedInfix = QStringLiteral(".mirthwick-");
+constexpr QLatin1String StagedInfix(".mirthwick-");
 
 // A writer killed halfway leaves its staged file behind. Only the holder of the lock stages, so
 // whatever staged file the holder finds is such a leftover.

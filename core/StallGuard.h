@@ -18,6 +18,7 @@
 // (SIGSTOP) as a whole does not count as stalled once it goes on.
 class StallGuard : public QObject
 {
+    Q_OBJECT
 public:
     static constexpr int TickMs = 50;
 

@@ -12,6 +12,7 @@
 // once no menu is open, the active window is made the one with the keyboard again.
 class ActiveWindowSync : public QObject
 {
+    Q_OBJECT
 public:
     ActiveWindowSync();
 

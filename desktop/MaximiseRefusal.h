@@ -17,6 +17,7 @@ class QWindow;
 // left alone.
 class MaximiseRefusal : public QObject
 {
+    Q_OBJECT
 public:
     explicit MaximiseRefusal(QWidget &window);
 

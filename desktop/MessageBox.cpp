@@ -16,6 +16,7 @@ namespace {
 // it. The box settles its size only as it is shown; it is moved then, before it is on screen.
 class BesideBox : public QMessageBox
 {
+    Q_OBJECT
 public:
     using QMessageBox::QMessageBox;
 
@@ -75,3 +76,5 @@ void DialogMessageBox::show(QWidget *parent, const QString &text)
     new MaximiseRefusal(box);
     box.exec();
 }
+
+#include "MessageBox.moc"

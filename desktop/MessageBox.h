@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 class QWidget;
 
@@ -10,6 +11,8 @@ class QWidget;
 class MessageBox
 {
 public:
+    MessageBox() = default;
+    Q_DISABLE_COPY_MOVE(MessageBox)
     virtual ~MessageBox() = default;
     // Returns once the player has dismissed the box.
     virtual void show(QWidget *parent, const QString &text) = 0;

@@ -129,8 +129,9 @@ void Form1::childEvent(QChildEvent *event)
     QMainWindow::childEvent(event);
     if (event->type() != QEvent::ChildPolished)
         return;
-    if (auto *window = qobject_cast<QWidget *>(event->child()); window && window->isWindow())
-        window->addAction(m_guideKey);
+    QObject *child = event->child();
+    if (child->isWidgetType() && static_cast<QWidget *>(child)->isWindow())
+        static_cast<QWidget *>(child)->addAction(m_guideKey);
 }
 
 void Form1::buildControls()

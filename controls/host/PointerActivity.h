@@ -20,6 +20,7 @@
 // from the X events themselves.
 class PointerActivity : public QObject, public QAbstractNativeEventFilter
 {
+    Q_OBJECT
 public:
     // The application's one watcher, made on first use.
     static PointerActivity &instance();

@@ -10,6 +10,8 @@ class QWidget;
 class PointerPosition
 {
 public:
+    PointerPosition() = default;
+    Q_DISABLE_COPY_MOVE(PointerPosition)
     virtual ~PointerPosition() = default;
 
     virtual QPoint GetCursorPos() const;

@@ -6,7 +6,7 @@
 PropertyBag::PropertyBag(std::initializer_list<QPair<QString, QVariant>> values)
 {
     for (const auto &value : values)
-        write(value.first, value.second, QVariant());
+        store(value.first, value.second, QVariant());
 }
 
 QVariant PropertyBag::read(const QString &key, const QVariant &defaultValue) const
@@ -16,6 +16,11 @@ QVariant PropertyBag::read(const QString &key, const QVariant &defaultValue) con
 }
 
 void PropertyBag::write(const QString &key, const QVariant &value, const QVariant &defaultValue)
+{
+    store(key, value, defaultValue);
+}
+
+void PropertyBag::store(const QString &key, const QVariant &value, const QVariant &defaultValue)
 {
     const int index = indexOf(key);
     if (value == defaultValue) {

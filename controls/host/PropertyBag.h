@@ -15,6 +15,7 @@ public:
     PropertyBag() = default;
     // A stored description as a layout gives it, keys in any case.
     PropertyBag(std::initializer_list<QPair<QString, QVariant>> values);
+    Q_DISABLE_COPY_MOVE(PropertyBag)
     virtual ~PropertyBag() = default;
 
     // The stored value, or `defaultValue` when the key is missing.
@@ -27,6 +28,9 @@ public:
     QStringList keys() const;
 
 private:
+    // What write does, which the constructor uses too: a virtual call from there would not reach
+    // a subclass's override anyway.
+    void store(const QString &key, const QVariant &value, const QVariant &defaultValue);
     int indexOf(const QString &key) const;
 
     QList<QPair<QString, QVariant>> m_values;

@@ -23,6 +23,7 @@
 // Qt does not hand on; it is read here from the X events themselves.
 class TrackedPointer : public QObject, public PointerPosition, public QAbstractNativeEventFilter
 {
+    Q_OBJECT
 public:
     static constexpr qint64 RefreshMs = 250;
     static const QPoint Nowhere;
