@@ -8,7 +8,7 @@ export SOURCE_DATE_EPOCH ?= $(shell dpkg-parsechangelog -l debian/changelog -STi
 # Where `make screenshot` writes; SCREENSHOT=packaging/screenshot.png replaces the README's picture.
 SCREENSHOT ?= build/release/screenshot.png
 
-.PHONY: deps deps-player run test e2e sheet bench asan package reproducible release debug screenshot
+.PHONY: deps deps-player run test e2e sheet bench asan package reproducible release debug screenshot clazy
 
 # What the game needs to build and run, and what the test suite needs on top.
 deps-player:
@@ -71,3 +71,9 @@ asan: deps
 	cmake --preset asan
 	cmake --build --preset asan
 	ctest --preset asan --parallel $(JOBS)
+
+# Qt's checker, clazy, over the game's and the tools' sources; fails on any finding that
+# tools/clazy-accepted.txt does not list with its reason.
+clazy: deps
+	cmake --preset debug
+	bash tools/clazy.sh build/debug

@@ -31,7 +31,6 @@ public:
 
     Wiring(Form1 &form1, const Services &services);
 
-    ClosingAnimation &closing() { return m_closing; }
     RecordKeeper &record() { return m_record; }
     ScoresOpener &scores() { return m_scores; }
     GuideOpener &guide() { return m_guide; }

@@ -27,34 +27,23 @@ void ClosingAnimation::unload(bool &cancel)
 void ClosingAnimation::run()
 {
     m_running = true;
-    shrinkHeight();
+    shrink(&OuterSize::height, &OuterSize::setHeight);
     m_window.setHeight(FlatHeight);
-    shrinkWidth();
+    shrink(&OuterSize::width, &OuterSize::setWidth);
     m_process.exitNow(0);
 }
 
 // Every size is read from the window at the moment it is used: the window system may have
 // rounded the last one to whole pixels or refused it, and the events let through may have
-// changed it.
-void ClosingAnimation::shrinkHeight()
+// changed it. Returns once the side has gone or the steps have run out; after the width, the
+// process ends right away.
+void ClosingAnimation::shrink(int (OuterSize::*side)() const, void (OuterSize::*setSide)(int))
 {
-    const int steps = m_window.height() / 2;
+    const int steps = (m_window.*side)() / 2;
     for (int i = 1; i <= steps; ++i) {
         m_process.processEvents();
-        m_window.setHeight(m_window.height() - Step);
-        if (m_window.height() <= Gone)
-            return;
-    }
-}
-
-// Returns once the width has gone or the steps have run out; the process ends right after.
-void ClosingAnimation::shrinkWidth()
-{
-    const int steps = m_window.width() / 2;
-    for (int i = 1; i <= steps; ++i) {
-        m_process.processEvents();
-        m_window.setWidth(m_window.width() - Step);
-        if (m_window.width() <= Gone)
+        (m_window.*setSide)((m_window.*side)() - Step);
+        if ((m_window.*side)() <= Gone)
             return;
     }
 }

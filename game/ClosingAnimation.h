@@ -40,8 +40,8 @@ signals:
     void started();
 
 private:
-    void shrinkHeight();
-    void shrinkWidth();
+    // Takes Step twips off one side at a time, height or width, until it has gone.
+    void shrink(int (OuterSize::*side)() const, void (OuterSize::*setSide)(int));
 
     OuterSize &m_window;
     Process &m_process;

@@ -7,6 +7,7 @@
 #include "DefaultFontScope.h"
 #include "FacePicture.h"
 #include "FontStandIn.h"
+#include "InputMasks.h"
 #include "MaximiseRefusal.h"
 #include "MessageBox.h"
 #include "OleColor.h"
@@ -128,8 +129,9 @@ void Form1::childEvent(QChildEvent *event)
     QMainWindow::childEvent(event);
     if (event->type() != QEvent::ChildPolished)
         return;
-    if (auto *window = qobject_cast<QWidget *>(event->child()); window && window->isWindow())
-        window->addAction(m_guideKey);
+    QObject *child = event->child();
+    if (child->isWidgetType() && static_cast<QWidget *>(child)->isWindow())
+        static_cast<QWidget *>(child)->addAction(m_guideKey);
 }
 
 void Form1::buildControls()
@@ -252,10 +254,8 @@ void Form1::buttonClick(int number)
 // as they do on any push button.
 void Form1::buttonKeyPress(int number, short KeyAscii)
 {
-    constexpr short Return = 13;
-    constexpr short Space = 32;
-    if ((KeyAscii == Space || KeyAscii == Return) && number == visibleButton()
-        && button(number)->isEnabled())
+    if ((KeyAscii == InputMasks::SpaceKey || KeyAscii == InputMasks::ReturnKey)
+        && number == visibleButton() && button(number)->isEnabled())
         buttonClick(number);
 }
 

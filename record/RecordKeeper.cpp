@@ -5,6 +5,8 @@
 #include "SettingsStore.h"
 #include "StoredRecord.h"
 
+#include <QWidget>
+
 RecordKeeper::RecordKeeper(SettingsStore &store, MessageBox &messages, QWidget *messageParent,
                            QObject *parent)
     : QObject(parent), m_store(store), m_messages(messages), m_messageParent(messageParent)

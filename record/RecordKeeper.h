@@ -5,9 +5,9 @@
 
 #include <QObject>
 #include <QPointer>
-#include <QWidget>
 
 class MessageBox;
+class QWidget;
 class SettingsStore;
 
 // Keeps the best record across runs: reads it when the main window loads, and after every game

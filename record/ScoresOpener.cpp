@@ -5,10 +5,6 @@
 #include "SettingsStore.h"
 #include "WindowPlacement.h"
 
-#include <QScreen>
-
-#include <algorithm>
-
 ScoresOpener::ScoresOpener(SettingsStore &store, QWidget *mainWindow, QObject *parent)
     : QObject(parent), m_store(store), m_mainWindow(mainWindow)
 {
@@ -27,7 +23,8 @@ void ScoresOpener::open()
         new MaximiseRefusal(*m_form2);
         if (m_mainWindow) {
             m_form2->setWindowIcon(m_mainWindow->windowIcon());
-            placeBesideMainWindow();
+            // Centred on the screen, the scores would cover the face the player is reading.
+            WindowPlacement::placeUnder(m_form2, m_mainWindow);
         }
     }
     // Minimised by the window manager, it would stay out of sight however often it is shown.
@@ -36,28 +33,4 @@ void ScoresOpener::open()
     m_form2->show();
     m_form2->raise();
     m_form2->activateWindow();
-}
-
-// Centred on the screen, the scores would cover the face the player is reading; so the window
-// opens centred under the main window, or above it where the screen ends first.
-void ScoresOpener::placeBesideMainWindow()
-{
-    if (WindowPlacement::leftToWindowSystem())
-        return;
-    const QRect main = m_mainWindow->frameGeometry();
-    const QScreen *screen = m_mainWindow->screen();
-    if (!screen || !m_mainWindow->isVisible())
-        return;
-    const QRect room = screen->availableGeometry();
-    constexpr int Gap = 8;
-    // The frame the window manager adds is not known before the first show; the main window's
-    // own frame is the best guess for it.
-    const int frameHeight = main.height() - m_mainWindow->height();
-    QPoint topLeft(main.center().x() - m_form2->width() / 2, main.bottom() + Gap);
-    if (topLeft.y() + m_form2->height() + frameHeight > room.bottom())
-        topLeft.setY(main.top() - Gap - m_form2->height() - frameHeight);
-    const int rightmost = std::max(room.left(), room.right() - m_form2->width());
-    topLeft.setX(std::clamp(topLeft.x(), room.left(), rightmost));
-    topLeft.setY(std::max(topLeft.y(), room.top()));
-    m_form2->move(topLeft);
 }

@@ -25,8 +25,6 @@ public slots:
     void open();
 
 private:
-    void placeBesideMainWindow();
-
     SettingsStore &m_store;
     QPointer<QWidget> m_mainWindow;
     QPointer<Form2> m_form2;

@@ -44,6 +44,12 @@ wait_for 5 menu_closed || fail "Escape left the menu open"
 read_face || { screenshot "$shots-start.png"; fail "no face on the screen at the start ($shots-start.png)"; }
 ((FACE_SCALE == ${WL_SCALE:-1})) || fail "the face is drawn at scale $FACE_SCALE on a screen at scale ${WL_SCALE:-1}"
 key Return                                # "Démarrer", the button on view
+# As with Alt+M: on a loaded machine the compositor may still be handing the keyboard back from the
+# closed menu and drop the key. The game has not started then (the first button is still on view).
+if ! wait_for 5 button_on_view 2; then
+  [[ $(atspi_read button) == 1 ]] || fail "Return on Démarrer, and the button on view is $(atspi_read button)"
+  key Return
+fi
 right=0 guessed=0 shown=${FACES[*]}
 for round in 1 2 3 4 5 6 7 8 9 10; do
   wait_for 10 button_on_view $((round + 1)) || fail "round $round, and the button on view is $(atspi_read button)"

@@ -64,8 +64,8 @@ bool naturalLess(const QString &a, const QString &b)
                 ++endA;
             while (endB < b.size() && b[endB].isDigit())
                 ++endB;
-            const qulonglong numberA = a.mid(i, endA - i).toULongLong();
-            const qulonglong numberB = b.mid(j, endB - j).toULongLong();
+            const qulonglong numberA = QStringView(a).mid(i, endA - i).toULongLong();
+            const qulonglong numberB = QStringView(b).mid(j, endB - j).toULongLong();
             if (numberA != numberB)
                 return numberA < numberB;
             i = endA;

@@ -181,8 +181,8 @@ QString ClosePairs::table() const
                    .arg(group.differs, group.where, group.example);
         if (!group.exempt && group.closest >= m_failBelow && group.closest < m_aimBelow)
             out << QStringLiteral("%1%2\n")
-                       .arg(QString(23, QLatin1Char(' ')))
-                       .arg(group.reason.isEmpty() ? QStringLiteral("NO REASON WRITTEN")
+                       .arg(QString(23, QLatin1Char(' ')),
+                            group.reason.isEmpty() ? QStringLiteral("NO REASON WRITTEN")
                                                    : QStringLiteral("why: ") + group.reason);
     }
     out << QStringLiteral("%1 pairs under %2 pixels that no exemption covers, %3 groups under %4 "

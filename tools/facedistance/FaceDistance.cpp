@@ -75,15 +75,16 @@ FaceDistance::Bits FaceDistance::bitsOf(const QImage &face)
     for (int y = 0; y < Side; ++y)
         for (int x = 0; x < Side; ++x) {
             const QRgb colour = face.pixel(x, y) & 0xFFFFFF;
-            auto found = m_colourNumbers.constFind(colour);
-            if (found == m_colourNumbers.constEnd()) {
+            int number = m_colourNumbers.value(colour, -1);
+            if (number < 0) {
                 if (m_colourNumbers.size() == 1 << Planes)
                     qFatal("facedistance: more than %d colours in the faces", 1 << Planes);
-                found = m_colourNumbers.insert(colour, int(m_colourNumbers.size()));
+                number = int(m_colourNumbers.size());
+                m_colourNumbers.insert(colour, number);
             }
             const int pixel = y * Side + x;
             for (int plane = 0; plane < Planes; ++plane)
-                if (*found >> plane & 1)
+                if (number >> plane & 1)
                     bits[pixel / 64 * Planes + plane] |= std::uint64_t(1) << (pixel % 64);
         }
     return bits;

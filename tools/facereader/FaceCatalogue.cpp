@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -85,15 +86,13 @@ QVector<QPair<QPoint, QRgb>> steadyPixels(const QImage &face, const QVector<bool
     for (const auto &pixel : pixels)
         byColour[pixel.second].append(pixel);
     pixels.clear();
-    for (int i = 0; !byColour.isEmpty(); ++i)
-        for (auto colour = byColour.begin(); colour != byColour.end();) {
-            if (i < colour->size()) {
-                pixels.append(colour->at(i));
-                ++colour;
-            } else {
-                colour = byColour.erase(colour);
-            }
-        }
+    qsizetype longest = 0;
+    for (const auto &ofColour : std::as_const(byColour))
+        longest = std::max(longest, ofColour.size());
+    for (qsizetype i = 0; i < longest; ++i)
+        for (const auto &ofColour : std::as_const(byColour))
+            if (i < ofColour.size())
+                pixels.append(ofColour.at(i));
     return pixels;
 }
 

@@ -151,7 +151,7 @@ int main(int argc, char *argv[])
     }
 
     const FaceCatalogue catalogue;
-    const Reading reading = readShot(catalogue, parser.positionalArguments().first(), place);
+    const Reading reading = readShot(catalogue, parser.positionalArguments().constFirst(), place);
     if (reading.answers.isEmpty()) {
         err << "facereader: " << reading.error << '\n';
         return reading.error.startsWith(QLatin1String("no face")) ? 1 : 2;
