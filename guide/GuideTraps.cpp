@@ -19,7 +19,8 @@ constexpr Words Traps[] = {
      "bouche triste (, qui dessine ses propres points, ce visage ressemble à «\u00a0:#(\u00a0»."},
     {{"]", "o", "(", ""}, {"[", "o", "(", ""},
      "La bouche triste ( pose ses propres points à la place des yeux : par-dessus, les petites "
-     "coupes de ] se confondent avec les points de [, sous les mêmes sourcils."},
+     "coupes de ] se confondent avec les points de [. Regardez les sourcils : ceux de ] sont "
+     "plus courts et plus hauts."},
     {{":", "-", "p", "1"}, {":", "-", "|", "1"},
      "Sur un visage rouge, la petite langue rouge de p se fond dans la couleur : on ne voit "
      "plus qu’un trait."},
@@ -44,9 +45,9 @@ constexpr Words Traps[] = {
     {{";", "-", "(", ""}, {":", "-", "(", ""},
      "Avec la bouche triste (, le clin d’œil ; ne se reconnaît qu’au petit trait de l’un des "
      "yeux."},
-    {{"<", "#", "(", ""}, {">", "#", "(", ""},
-     "Sous le bonnet #, avec la bouche triste ( et ses points au milieu des yeux, les traits < "
-     "et les chevrons > ne diffèrent plus que de quelques points."},
+    {{"'", "O", "X", ""}, {"(", "O", "X", ""},
+     "Les bras de la grande croix X montent jusque sous les yeux : les traits penchés ' s’y "
+     "accrochent comme les chevrons (, qui seuls pointent vers les côtés."},
     {{":", "o", "*", ""}, {":", "o", "/", ""},
      "Sous le nez rouge o, les petites bouches se ressemblent : * est un petit trait vertical, "
      "/ descend vers la droite et \\ monte."},
