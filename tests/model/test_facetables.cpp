@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "FacePalette.h"
 #include "FaceTables.h"
 #include "Module1.h"
 
@@ -11,69 +10,24 @@ using FaceTables::PictureEntry;
 
 Q_DECLARE_METATYPE(const QVector<PictureEntry> *)
 
-namespace {
-
-// The box around the picture's opaque pixels.
-QRect opaqueBounds(const QImage &picture)
-{
-    QRect bounds;
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x)
-            if (qAlpha(picture.pixel(x, y)) == 255)
-                bounds |= QRect(x, y, 1, 1);
-    return bounds;
-}
-
-} // namespace
-
+// What each part text shows, as the tables say it; the pictures themselves are checked where the
+// palette loads them (tests/game/test_facepalette).
 class TestFaceTables : public QObject
 {
     Q_OBJECT
 private slots:
-    void everyKeyShowsATransparent32x32Picture_data();
-    void everyKeyShowsATransparent32x32Picture();
-    void noTwoPicturesOfATableAreAlike_data();
-    void noTwoPicturesOfATableAreAlike();
+    void noTwoEntriesShareAKey_data();
+    void noTwoEntriesShareAKey();
     void everyDrawnValueHasAnEntry_data();
     void everyDrawnValueHasAnEntry();
     void lookupIsExact_data();
     void lookupIsExact();
-    void bigCrossIsBiggerThanTheSmallOne();
     void noPictureServesTwoEntries_data();
     void noPictureServesTwoEntries();
     void everyPictureIsNamedOnce();
 };
 
-void TestFaceTables::everyKeyShowsATransparent32x32Picture_data()
-{
-    QTest::addColumn<QString>("name");
-    const std::pair<const char *, const QVector<PictureEntry> *> tables[] = {
-        {"eyes", &FaceTables::eyes()}, {"nose", &FaceTables::noses()}, {"mouth", &FaceTables::mouths()}};
-    for (const auto &[part, table] : tables)
-        for (const PictureEntry &entry : *table)
-            QTest::addRow("%s \"%s\" %s", part, qPrintable(entry.key), qPrintable(entry.picture))
-                << entry.picture;
-}
-
-void TestFaceTables::everyKeyShowsATransparent32x32Picture()
-{
-    QFETCH(QString, name);
-    const QImage picture = FacePalette::standard().picture(name);
-    QVERIFY2(!picture.isNull(), qPrintable(QStringLiteral(":/art/%1.ico does not load").arg(name)));
-    QCOMPARE(picture.size(), QSize(32, 32));
-    QVERIFY(picture.hasAlphaChannel());
-    int transparent = 0, opaque = 0;
-    for (int y = 0; y < 32; ++y)
-        for (int x = 0; x < 32; ++x) {
-            const int alpha = qAlpha(picture.pixel(x, y));
-            QVERIFY2(alpha == 0 || alpha == 255, "a mask is either set or not");
-            (alpha == 0 ? transparent : opaque)++;
-        }
-    QVERIFY2(transparent > 0, "nothing shows through");
-    QVERIFY2(opaque > 0, "the picture is empty");
-}
-
-void TestFaceTables::noTwoPicturesOfATableAreAlike_data()
+void TestFaceTables::noTwoEntriesShareAKey_data()
 {
     QTest::addColumn<const QVector<PictureEntry> *>("table");
     QTest::newRow("eyes") << &FaceTables::eyes();
@@ -81,19 +35,13 @@ void TestFaceTables::noTwoPicturesOfATableAreAlike_data()
     QTest::newRow("mouths") << &FaceTables::mouths();
 }
 
-void TestFaceTables::noTwoPicturesOfATableAreAlike()
+// A second entry for a text would never be found: the lookup takes the first.
+void TestFaceTables::noTwoEntriesShareAKey()
 {
     QFETCH(const QVector<PictureEntry> *, table);
-    const FacePalette &palette = FacePalette::standard();
-    for (int i = 0; i < table->size(); ++i) {
-        const QImage first = palette.picture(table->at(i).picture);
-        QVERIFY(!first.isNull());
-        for (int j = i + 1; j < table->size(); ++j) {
+    for (int i = 0; i < table->size(); ++i)
+        for (int j = i + 1; j < table->size(); ++j)
             QVERIFY2(table->at(i).key != table->at(j).key, qPrintable(table->at(i).key));
-            QVERIFY2(first != palette.picture(table->at(j).picture),
-                     qPrintable(table->at(i).picture + QStringLiteral(" and ") + table->at(j).picture));
-        }
-    }
 }
 
 void TestFaceTables::everyDrawnValueHasAnEntry_data()
@@ -150,17 +98,6 @@ void TestFaceTables::lookupIsExact()
     QCOMPARE(FaceTables::find(FaceTables::mouths(), mouth).value_or(QString()), picture);
 }
 
-void TestFaceTables::bigCrossIsBiggerThanTheSmallOne()
-{
-    const FacePalette &palette = FacePalette::standard();
-    const QRect small = opaqueBounds(palette.picture(*FaceTables::find(FaceTables::mouths(), "x")));
-    const QRect big = opaqueBounds(palette.picture(*FaceTables::find(FaceTables::mouths(), "X")));
-    QVERIFY(!small.isEmpty());
-    QVERIFY2(big.width() > small.width() && big.height() > small.height(),
-             qPrintable(QStringLiteral("X is %1 x %2, x is %3 x %4")
-                            .arg(big.width()).arg(big.height()).arg(small.width()).arg(small.height())));
-}
-
 // Each part's pictures, as the game carries them in its art folder, each serve one entry of the
 // part's table, and no entry goes without one: no picture stands for two parts.
 void TestFaceTables::noPictureServesTwoEntries_data()
@@ -195,5 +132,5 @@ void TestFaceTables::everyPictureIsNamedOnce()
     QCOMPARE(FaceTables::pictureNames().size(), entries);
 }
 
-QTEST_MAIN(TestFaceTables)
+QTEST_GUILESS_MAIN(TestFaceTables)
 #include "test_facetables.moc"
