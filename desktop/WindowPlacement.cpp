@@ -14,13 +14,17 @@ namespace WindowPlacement {
 namespace {
 // Between a window and the one it belongs to.
 constexpr int Gap = 8;
+
+// Where a window `length` pixels long starts that would start at `wanted`, held between `first`
+// and `last`; at `first` where it is longer than that.
+int levelled(int wanted, int first, int last, int length)
+{
+    return std::clamp(wanted, first, std::max(first, last + 1 - length));
+}
 } // namespace
 
 std::optional<QPoint> beside(const QRect &main, const QSize &size, const QRect &room, int gap)
 {
-    const auto levelled = [](int wanted, int first, int last, int length) {
-        return std::clamp(wanted, first, std::max(first, last + 1 - length));
-    };
     if (size.height() <= room.height()) {
         const int top = levelled(main.top(), room.top(), room.bottom(), size.height());
         const int right = main.right() + 1 + gap;
@@ -91,16 +95,13 @@ void placeBeside(QWidget *window, const QWidget *main, const QRect &occupied, co
         window->setGeometry(QRect(*topLeft + inset, window->size()));
 }
 
-QPoint underOrAbove(const QRect &main, const QSize &size, int frameHeight, const QRect &room,
-                    int gap)
+QPoint underOrAbove(const QRect &main, const QSize &size, const QRect &room, int gap)
 {
-    QPoint topLeft(main.center().x() - size.width() / 2, main.bottom() + gap);
-    if (topLeft.y() + size.height() + frameHeight > room.bottom())
-        topLeft.setY(main.top() - gap - size.height() - frameHeight);
-    const int rightmost = std::max(room.left(), room.right() - size.width());
-    topLeft.setX(std::clamp(topLeft.x(), room.left(), rightmost));
-    topLeft.setY(std::max(topLeft.y(), room.top()));
-    return topLeft;
+    int top = main.bottom() + 1 + gap;
+    if (top + size.height() - 1 > room.bottom())
+        top = main.top() - gap - size.height();
+    const int left = main.left() + (main.width() - size.width()) / 2;
+    return QPoint(levelled(left, room.left(), room.right(), size.width()), std::max(top, room.top()));
 }
 
 void placeUnder(QWidget *window, const QWidget *main)
@@ -112,8 +113,7 @@ void placeUnder(QWidget *window, const QWidget *main)
         return;
     // The frame the window manager adds is not known before the first show; the main window's
     // own frame is the best guess for it.
-    const int frameHeight = frameAround(main).height();
-    window->move(underOrAbove(main->frameGeometry(), window->size(), frameHeight,
+    window->move(underOrAbove(main->frameGeometry(), window->size() + frameAround(main),
                               screen->availableGeometry(), Gap));
 }
 

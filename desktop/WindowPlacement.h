@@ -30,11 +30,10 @@ void placeBeside(QWidget *window, const QWidget *main);
 // a window whose frame adds `frame` to its size.
 void placeBeside(QWidget *window, const QWidget *main, const QRect &occupied, const QSize &frame);
 
-// The top-left corner of the frame of a window whose client area has `size` and whose frame adds
-// `frameHeight` to it, centred under `main` (the frame of the window it belongs to), `gap` pixels
-// apart, or above it where `room` ends first; kept within `room`.
-QPoint underOrAbove(const QRect &main, const QSize &size, int frameHeight, const QRect &room,
-                    int gap);
+// The top-left corner for a window whose frame has `size`, centred under `main` (the frame of the
+// window it belongs to), `gap` pixels apart, or above it where `room` ends first below; kept
+// within `room`, at its top where neither has the room.
+QPoint underOrAbove(const QRect &main, const QSize &size, const QRect &room, int gap);
 
 // Moves `window`, not shown yet and its size settled, centred under `main` or above it, on main's
 // screen. Leaves it where it is while main is not on view, or when the window system places every

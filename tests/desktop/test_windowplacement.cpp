@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WindowPlacement.h"
 
+#include <QScreen>
 #include <QTest>
+#include <QWidget>
 
 // Where a box opens beside the main window: to the right, else to the left, else below, else
-// nowhere in particular; never over the main window while the screen has room.
+// nowhere in particular; and the scores window, under the main window or above it. Never over the
+// main window while the screen has room.
 class TestWindowPlacement : public QObject
 {
     Q_OBJECT
@@ -13,6 +16,10 @@ private slots:
     void beside();
     void widerSide_data();
     void widerSide();
+    void underOrAbove_data();
+    void underOrAbove();
+    void placeUnder_data();
+    void placeUnder();
 };
 
 using Place = std::optional<QPoint>;
@@ -87,5 +94,111 @@ void TestWindowPlacement::widerSide()
         QVERIFY(!side.adjusted(-8, 0, 8, 0).intersects(occupied));
 }
 
-QTEST_APPLESS_MAIN(TestWindowPlacement)
+void TestWindowPlacement::underOrAbove_data()
+{
+    QTest::addColumn<QRect>("room");
+    QTest::addColumn<QRect>("main");
+    QTest::addColumn<QPoint>("expected");
+
+    // The scores window, framed: 308 x 60. The game's frame is 124 x 210; 8 pixels between them.
+    const QRect screen(0, 0, 1024, 768);
+    QTest::newRow("room below: centred under the game")
+        << screen << QRect(450, 279, 124, 210) << QPoint(358, 497);
+    QTest::newRow("the bottom edge just reached: still below")
+        << screen << QRect(450, 490, 124, 210) << QPoint(358, 708);
+    QTest::newRow("one pixel short below: above, centred")
+        << screen << QRect(450, 491, 124, 210) << QPoint(358, 423);
+    QTest::newRow("game against the left edge: against it too")
+        << screen << QRect(0, 279, 124, 210) << QPoint(0, 497);
+    QTest::newRow("game against the right edge: against it too")
+        << screen << QRect(900, 279, 124, 210) << QPoint(716, 497);
+    QTest::newRow("bottom right of a small screen: above, held in from the right")
+        << QRect(0, 0, 640, 480) << QRect(500, 260, 124, 210) << QPoint(332, 192);
+    // A panel along the top of the screen leaves the free area below it.
+    QTest::newRow("room neither below nor above: under the top panel")
+        << QRect(0, 24, 1024, 744) << QRect(450, 40, 124, 700) << QPoint(358, 24);
+    QTest::newRow("on a second screen to the right: under the game there")
+        << QRect(1024, 0, 1280, 1024) << QRect(1474, 279, 124, 210) << QPoint(1382, 497);
+    QTest::newRow("on a second screen, against its right edge")
+        << QRect(1024, 0, 1280, 1024) << QRect(2180, 279, 124, 210) << QPoint(1996, 497);
+}
+
+void TestWindowPlacement::underOrAbove()
+{
+    QFETCH(QRect, room);
+    QFETCH(QRect, main);
+    QFETCH(QPoint, expected);
+    const QSize box(308, 60);
+
+    const QPoint placed = WindowPlacement::underOrAbove(main, box, room, 8);
+    QCOMPARE(placed, expected);
+    const QRect frame(placed, box);
+    QVERIFY(room.contains(frame));
+    // Where the screen has the room, the two windows are the gap apart, the scores window
+    // centred on the game where no edge holds it back.
+    if (main.height() + 2 * (8 + box.height()) <= room.height()) {
+        QVERIFY(!frame.marginsAdded(QMargins(8, 8, 8, 8)).intersects(main));
+        QVERIFY(frame.marginsAdded(QMargins(9, 9, 9, 9)).intersects(main));
+    }
+}
+
+enum class Under { Below, Above, LeftAlone };
+Q_DECLARE_METATYPE(Under)
+
+void TestWindowPlacement::placeUnder_data()
+{
+    QTest::addColumn<QString>("gameAt");
+    QTest::addColumn<Under>("expected");
+    QTest::newRow("mid-screen: below") << "middle" << Under::Below;
+    QTest::newRow("at the bottom: above") << "bottom" << Under::Above;
+    QTest::newRow("in the bottom right corner: above, on screen") << "corner" << Under::Above;
+    QTest::newRow("game not on view: left where it is") << "hidden" << Under::LeftAlone;
+}
+
+// The windows as they come out on the screen, frames and all.
+void TestWindowPlacement::placeUnder()
+{
+    QFETCH(QString, gameAt);
+    QFETCH(Under, expected);
+    QWidget game;
+    game.resize(122, 182);
+    const QRect room = game.screen()->availableGeometry();
+    if (gameAt == QLatin1String("bottom"))
+        game.move(room.center().x() - 61, room.bottom() - 200);
+    else if (gameAt == QLatin1String("corner"))
+        game.move(room.right() - 130, room.bottom() - 200);
+    else
+        game.move(room.center() - QPoint(61, 91));
+    if (gameAt != QLatin1String("hidden")) {
+        game.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&game));
+    }
+    QWidget scores;
+    scores.resize(306, 35);
+    scores.move(room.topLeft() + QPoint(5, 5));
+
+    WindowPlacement::placeUnder(&scores, &game);
+    scores.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&scores));
+
+    const QRect main = game.frameGeometry();
+    const QRect placed = scores.frameGeometry();
+    if (expected == Under::LeftAlone) {
+        QCOMPARE(placed.topLeft(), room.topLeft() + QPoint(5, 5));
+        return;
+    }
+    QVERIFY(room.contains(placed));
+    if (expected == Under::Below)
+        QCOMPARE(placed.top() - main.bottom() - 1, 8);
+    else
+        QCOMPARE(main.top() - placed.bottom() - 1, 8);
+    if (placed.right() < room.right())
+        QVERIFY2(qAbs((placed.left() - main.left()) - (main.right() - placed.right())) <= 1,
+                 qPrintable(QStringLiteral("%1 pixels out on the left, %2 on the right")
+                                .arg(main.left() - placed.left()).arg(placed.right() - main.right())));
+    else
+        QCOMPARE(gameAt, QStringLiteral("corner"));
+}
+
+QTEST_MAIN(TestWindowPlacement)
 #include "test_windowplacement.moc"
