@@ -101,7 +101,8 @@ QPoint underOrAbove(const QRect &main, const QSize &size, const QRect &room, int
     if (top + size.height() - 1 > room.bottom())
         top = main.top() - gap - size.height();
     const int left = main.left() + (main.width() - size.width()) / 2;
-    return QPoint(levelled(left, room.left(), room.right(), size.width()), std::max(top, room.top()));
+    return QPoint(levelled(left, room.left(), room.right(), size.width()),
+                  std::max(top, room.top()));
 }
 
 void placeUnder(QWidget *window, const QWidget *main)

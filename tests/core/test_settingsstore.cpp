@@ -12,10 +12,7 @@
 
 namespace {
 
-const QString App = QStringLiteral("Ostvar");
-const QString Section = QStringLiteral("mirthwick");
-const QString Time = QStringLiteral("time");
-const QString Score = QStringLiteral("score");
+using namespace StoredNames;
 
 SettingsStore::Entries record(const QString &time, const QString &score)
 {

@@ -16,32 +16,27 @@ private slots:
     void drawsTheSameFace();
 };
 
-namespace {
-
-const QString Missing = QStringLiteral("Mirthwick Missing Face");
-const QString OtherMissing = QStringLiteral("Microsoft Sans Serif");
-
-} // namespace
-
 void TestFontStandIn::drawsTheSameFace_data()
 {
     QTest::addColumn<QStringList>("families");
     QTest::addColumn<QStringList>("drawnWith");
 
+    const QString missing = QStringLiteral("Mirthwick Missing Face");
+    const QString otherMissing = QStringLiteral("Microsoft Sans Serif");
     const QString sans = QStringLiteral("DejaVu Sans");
     const QString serif = QStringLiteral("DejaVu Serif");
-    QTest::newRow("first missing") << QStringList{Missing, sans} << QStringList{sans};
+    QTest::newRow("first missing") << QStringList{missing, sans} << QStringList{sans};
     QTest::newRow("two missing, then two installed")
-        << QStringList{Missing, OtherMissing, sans, serif} << QStringList{sans, serif};
-    QTest::newRow("missing between") << QStringList{Missing, serif, OtherMissing, sans}
-                                     << QStringList{serif, OtherMissing, sans};
-    QTest::newRow("named in another case") << QStringList{Missing, QStringLiteral("dejavu sans")}
+        << QStringList{missing, otherMissing, sans, serif} << QStringList{sans, serif};
+    QTest::newRow("missing between") << QStringList{missing, serif, otherMissing, sans}
+                                     << QStringList{serif, otherMissing, sans};
+    QTest::newRow("named in another case") << QStringList{missing, QStringLiteral("dejavu sans")}
                                            << QStringList{QStringLiteral("dejavu sans")};
-    QTest::newRow("first installed") << QStringList{sans, Missing} << QStringList{sans, Missing};
+    QTest::newRow("first installed") << QStringList{sans, missing} << QStringList{sans, missing};
     QTest::newRow("one family, installed") << QStringList{serif} << QStringList{serif};
-    QTest::newRow("one family, missing") << QStringList{Missing} << QStringList{Missing};
-    QTest::newRow("none installed") << QStringList{Missing, OtherMissing}
-                                    << QStringList{Missing, OtherMissing};
+    QTest::newRow("one family, missing") << QStringList{missing} << QStringList{missing};
+    QTest::newRow("none installed") << QStringList{missing, otherMissing}
+                                    << QStringList{missing, otherMissing};
 }
 
 void TestFontStandIn::drawsTheSameFace()

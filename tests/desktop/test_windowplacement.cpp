@@ -192,10 +192,12 @@ void TestWindowPlacement::placeUnder()
         QCOMPARE(placed.top() - main.bottom() - 1, 8);
     else
         QCOMPARE(main.top() - placed.bottom() - 1, 8);
+    // Centred, the odd pixel aside, unless held back by the screen's edge.
+    const int outLeft = main.left() - placed.left(), outRight = placed.right() - main.right();
     if (placed.right() < room.right())
-        QVERIFY2(qAbs((placed.left() - main.left()) - (main.right() - placed.right())) <= 1,
+        QVERIFY2(qAbs(outLeft - outRight) <= 1,
                  qPrintable(QStringLiteral("%1 pixels out on the left, %2 on the right")
-                                .arg(main.left() - placed.left()).arg(placed.right() - main.right())));
+                                .arg(outLeft).arg(outRight)));
     else
         QCOMPARE(gameAt, QStringLiteral("corner"));
 }

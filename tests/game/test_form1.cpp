@@ -10,6 +10,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <memory>
+
 namespace {
 
 // The draws of one smiley: eyes, nose, mouth and colour cases.
@@ -337,16 +339,17 @@ void TestForm1::fermerAnswersCtrlQ()
 void TestForm1::closeRaisesUnload()
 {
     m_form->show();
-    int unloads = 0;
-    connect(m_form, &Form1::unloading, this, [&](bool &cancel) {
-        ++unloads;
-        cancel = unloads == 1;
+    // The count goes with the connection, which lasts as long as the form, past this function.
+    const auto unloads = std::make_shared<int>(0);
+    connect(m_form, &Form1::unloading, m_form, [unloads](bool &cancel) {
+        ++*unloads;
+        cancel = *unloads == 1;
     });
     m_form->close();
-    QCOMPARE(unloads, 1);
+    QCOMPARE(*unloads, 1);
     QVERIFY(m_form->isVisible());
     m_form->close();
-    QCOMPARE(unloads, 2);
+    QCOMPARE(*unloads, 2);
     QVERIFY(!m_form->isVisible());
 }
 

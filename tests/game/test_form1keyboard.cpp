@@ -79,7 +79,7 @@ void TestForm1Keyboard::pressOnAButton()
     QFETCH(bool, acts);
 
     if (inGame)
-        m_game->form.button(1)->Click();
+        emit m_game->form.button(1)->Click();
     const int onView = m_game->form.visibleButton();
     QCOMPARE(onView, inGame ? 2 : 1);
     // The button the next check would show, hidden under the one on view.

@@ -11,13 +11,11 @@
 
 namespace {
 
-const QString App = QStringLiteral("Ostvar");
-const QString Section = QStringLiteral("mirthwick");
+using namespace StoredNames;
 
 void store(SettingsStore &settings, const QString &time, const QString &score)
 {
-    QVERIFY(settings.write(App, Section,
-                           {{QStringLiteral("time"), time}, {QStringLiteral("score"), score}}));
+    QVERIFY(settings.write(App, Section, {{Time, time}, {Score, score}}));
 }
 
 QList<Form2 *> visibleScoresWindows()

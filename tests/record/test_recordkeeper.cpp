@@ -17,10 +17,7 @@
 
 namespace {
 
-const QString App = QStringLiteral("Ostvar");
-const QString Section = QStringLiteral("mirthwick");
-const QString Time = QStringLiteral("time");
-const QString Score = QStringLiteral("score");
+using namespace StoredNames;
 
 // Stores the texts given; a null text leaves its key out.
 void seed(SettingsStore &store, const QString &time, const QString &score)

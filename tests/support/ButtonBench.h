@@ -19,24 +19,25 @@ struct Bench
         button = new xpcmdbutton(&window);
         button->setGeometry(20, 10, 73, 17);
         button->setPointer(&pointer);
-        QObject::connect(button, &xpcmdbutton::Click, [this] { events << "Click"; });
-        QObject::connect(button, &xpcmdbutton::MouseOut, [this] { events << "MouseOut"; });
-        QObject::connect(button, &xpcmdbutton::MouseDown,
+        QObject::connect(button, &xpcmdbutton::Click, button, [this] { events << "Click"; });
+        QObject::connect(button, &xpcmdbutton::MouseOut, button, [this] { events << "MouseOut"; });
+        QObject::connect(button, &xpcmdbutton::MouseDown, button,
                          [this](short &, short &, float &, float &) { events << "MouseDown"; });
-        QObject::connect(button, &xpcmdbutton::MouseMove,
+        QObject::connect(button, &xpcmdbutton::MouseMove, button,
                          [this](short &, short &, float &x, float &Y) {
                              events << "MouseMove";
                              lastMove = QPointF(x, Y);
                          });
-        QObject::connect(button, &xpcmdbutton::MouseUp,
+        QObject::connect(button, &xpcmdbutton::MouseUp, button,
                          [this](short &, short &, float &, float &) { events << "MouseUp"; });
-        QObject::connect(button, &xpcmdbutton::KeyDown, [this](short &KeyCode, short &Shift) {
-            events << QStringLiteral("KeyDown %1 %2").arg(KeyCode).arg(Shift);
-        });
-        QObject::connect(button, &xpcmdbutton::KeyPress, [this](short &KeyAscii) {
+        QObject::connect(button, &xpcmdbutton::KeyDown, button,
+                         [this](short &KeyCode, short &Shift) {
+                             events << QStringLiteral("KeyDown %1 %2").arg(KeyCode).arg(Shift);
+                         });
+        QObject::connect(button, &xpcmdbutton::KeyPress, button, [this](short &KeyAscii) {
             events << QStringLiteral("KeyPress %1").arg(KeyAscii);
         });
-        QObject::connect(button, &xpcmdbutton::KeyUp, [this](short &KeyCode, short &) {
+        QObject::connect(button, &xpcmdbutton::KeyUp, button, [this](short &KeyCode, short &) {
             events << QStringLiteral("KeyUp %1").arg(KeyCode);
         });
         // Shown, so that sizes and looks are settled as they are on screen.
@@ -52,11 +53,13 @@ struct Bench
     }
     bool timing() const { return button->findChild<QTimer *>(QStringLiteral("Timer1"))->isActive(); }
 
-    QWidget window;
-    xpcmdbutton *button = nullptr;
+    // Before the window, so that they outlast the button, which uses the pointer and raises
+    // events into the log as long as it lives.
     ScriptedPointer pointer;
     QStringList events;
     QPointF lastMove;
+    QWidget window;
+    xpcmdbutton *button = nullptr;
 };
 
 // Where a caption stands in its control: centred, and where the room left over is odd, the odd
@@ -109,7 +112,7 @@ inline void play(Bench &bench, const QString &script)
         } else if (verb == QLatin1String("caption")) {
             button->setCaption(word.value(1));
         } else if (verb == QLatin1String("host-sets-button-1")) {
-            QObject::connect(button, &xpcmdbutton::MouseMove,
+            QObject::connect(button, &xpcmdbutton::MouseMove, button,
                              [](short &Button, short &, float &, float &) { Button = 1; });
         } else {
             QFAIL(qPrintable("unknown step " + step));

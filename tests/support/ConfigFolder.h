@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLatin1String>
 #include <QMetaType>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -14,6 +15,15 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+// The names the record is stored under, as players' files hold them: spelled out here rather than
+// taken from the game, so that a test sees it when the game stores under other names.
+namespace StoredNames {
+constexpr QLatin1String App("Ostvar");
+constexpr QLatin1String Section("mirthwick");
+constexpr QLatin1String Time("time");
+constexpr QLatin1String Score("score");
+} // namespace StoredNames
 
 // A settings folder of its own in a temporary place, read back byte for byte.
 class ConfigFolder
