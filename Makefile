@@ -72,8 +72,8 @@ asan: deps
 	cmake --build --preset asan
 	ctest --preset asan --parallel $(JOBS)
 
-# Qt's checker, clazy, over the game's and the tools' sources; fails on any finding that
-# tools/clazy-accepted.txt does not list with its reason.
-clazy: deps
-	cmake --preset debug
-	bash tools/clazy.sh build/debug
+# Qt's checker, clazy, over the game's, the tools' and the tests' sources; fails on any finding
+# that tools/clazy-accepted.txt does not list with its reason. It reads the sources moc writes,
+# so the tree is built first. `make test` runs it too (ctest -L lint).
+clazy: debug
+	bash tools/clazy.sh build/debug $(JOBS)
