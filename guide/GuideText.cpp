@@ -15,7 +15,10 @@ GuideText::GuideText(const QString &text, const QFont &font)
     QTextOption option;
     option.setWrapMode(QTextOption::WordWrap);
     m_layout.setTextOption(option);
-    m_layout.setCacheEnabled(true);
+    // Only the lines are kept, not the glyphs they were measured with: the guide's texts would
+    // hold some two hundred kilobytes of them for as long as the game runs, and the few that a
+    // paint shows are shaped again from glyphs the font already holds, for next to nothing.
+    m_layout.setCacheEnabled(false);
 }
 
 GuideText::GuideText(const QString &text, const QFont &font,

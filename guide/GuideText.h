@@ -8,8 +8,8 @@
 class QPainter;
 
 // A few words of plain text, wrapped to a width, painted by the page that shows them. The guide
-// shows some hundred of them at once: each is laid out once for a width and keeps the lines it
-// found, and none is a widget of its own.
+// shows some hundred of them at once: each is laid out once for a width and keeps where its lines
+// break, and none is a widget of its own.
 class GuideText
 {
 public:
