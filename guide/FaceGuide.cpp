@@ -2,6 +2,7 @@
 #include "FaceGuide.h"
 
 #include "AccessibleRole.h"
+#include "RetainedScrollStyle.h"
 #include "GuideCell.h"
 #include "GuideFaces.h"
 #include "GuideSheet.h"
@@ -150,6 +151,10 @@ FaceGuide::FaceGuide(QWidget *parent) : QWidget(parent, Qt::Window)
     // than the window: it scrolls down only.
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setWidget(m_sheet);
+    // Made after the bar, the style is also deleted after it, with the scroll area.
+    auto *barStyle = new RetainedScrollStyle;
+    barStyle->setParent(m_scroll);
+    m_scroll->verticalScrollBar()->setStyle(barStyle);
     // The page keys and the arrows scroll it as soon as it opens.
     m_scroll->setFocusPolicy(Qt::StrongFocus);
     setFocusProxy(m_scroll);

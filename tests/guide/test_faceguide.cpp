@@ -12,6 +12,7 @@
 #include <optional>
 
 #include <QAccessible>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScrollArea>
@@ -109,6 +110,7 @@ private slots:
     void picturesAreNamedForScreenReaders();
     void everyTextIsReadOut();
     void readAsAWindow();
+    void scrollBarAsTheStyleDrawsIt();
     void everyTextHasTheRoomItNeeds();
     void laysItselfOutForTheRoom_data();
     void laysItselfOutForTheRoom();
@@ -288,6 +290,28 @@ void TestFaceGuide::readAsAWindow()
     QVERIFY(accessible);
     QCOMPARE(accessible->role(), QAccessible::Window);
     QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Comment jouer"));
+}
+
+// The guide keeps its bar's look once painted; what it shows is what the application's style paints,
+// scrolled to the top and to the end, the second time from what was kept.
+void TestFaceGuide::scrollBarAsTheStyleDrawsIt()
+{
+    FaceGuide guide;
+    guide.fitTo(QSize(600, 400));
+    guide.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&guide));
+    QScrollBar *bar = guide.scrollArea()->verticalScrollBar();
+    QVERIFY(bar->isVisible());
+    QStyle *kept = bar->style();
+    QVERIFY(kept != QApplication::style());
+    for (const int value : {bar->minimum(), bar->maximum(), bar->minimum()}) {
+        bar->setValue(value);
+        const QImage shown = bar->grab().toImage();
+        bar->setStyle(QApplication::style());
+        const QImage painted = bar->grab().toImage();
+        bar->setStyle(kept);
+        QCOMPARE(shown, painted);
+    }
 }
 
 // Every text of the guide, as it is shown, is as tall as its lines need and as wide as its longest
