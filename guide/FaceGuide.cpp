@@ -2,6 +2,7 @@
 #include "FaceGuide.h"
 
 #include "AccessibleRole.h"
+#include "RetainedScrollStyle.h"
 #include "GuideCell.h"
 #include "GuideFaces.h"
 #include "GuideSheet.h"
@@ -42,13 +43,12 @@ const char *const Introduction[] = {
 };
 
 // A paragraph of the opening words, its marks turned into fonts.
-GuideText *paragraph(const char *marked, const QFont &base, const QFont &typed)
+std::unique_ptr<GuideText> paragraph(const char *marked, const QFont &base, const QFont &bold,
+                                     const QFont &typed)
 {
     const QString source = QString::fromUtf8(marked);
     QString text;
     QList<QTextLayout::FormatRange> formats;
-    QFont bold = base;
-    bold.setBold(true);
     for (int i = 0; i < source.size();) {
         const bool strong = source.mid(i, 2) == QLatin1String("**");
         const bool code = source.at(i) == QLatin1Char('`');
@@ -66,14 +66,15 @@ GuideText *paragraph(const char *marked, const QFont &base, const QFont &typed)
         formats << range;
         i = end + mark.size();
     }
-    return new GuideText(text, formats);
+    return std::make_unique<GuideText>(text, base, formats);
 }
 
-QFont characterFont(const QFont &base)
+// What to type, in the fixed font, bold, at `factor` times the size of `base`.
+QFont typedFont(const QFont &fixed, const QFont &base, qreal factor)
 {
-    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    QFont font = fixed;
     font.setStyleStrategy(base.styleStrategy());
-    font.setPointSizeF(base.pointSizeF() * 1.6);
+    font.setPointSizeF(base.pointSizeF() * factor);
     font.setBold(true);
     return font;
 }
@@ -109,15 +110,6 @@ protected:
     }
 };
 
-GuideText *heading(const QString &text)
-{
-    auto *title = new GuideText(text);
-    QFont font = title->font();
-    font.setBold(true);
-    title->setFont(font);
-    return title;
-}
-
 } // namespace
 
 FaceGuide::FaceGuide(QWidget *parent) : QWidget(parent, Qt::Window)
@@ -132,14 +124,17 @@ FaceGuide::FaceGuide(QWidget *parent) : QWidget(parent, Qt::Window)
     unshaped.setStyleStrategy(QFont::PreferNoShaping);
     setFont(unshaped);
 
-    // In the window from the start, so that every text is measured in the window's own font.
+    // Each font is resolved once, here, and handed to every text that is set in it.
+    m_fonts.text = font();
+    m_fonts.bold = font();
+    m_fonts.bold.setBold(true);
+    const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    m_fonts.characters = typedFont(fixed, font(), 1.6);
+    const QFont typed = typedFont(fixed, font(), 1);
+
     m_sheet = new GuideSheet(this);
-    QFont typed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    typed.setStyleStrategy(font().styleStrategy());
-    typed.setPointSizeF(font().pointSizeF());
-    typed.setBold(true);
     for (const char *marked : Introduction)
-        m_sheet->addText(paragraph(marked, font(), typed));
+        m_sheet->addText(paragraph(marked, m_fonts.text, m_fonts.bold, typed));
 
     addSection(QStringLiteral("Les yeux : 1er caractère"), partCells(Part::Eyes, 2));
     addSection(QStringLiteral("Le nez, toute la tête : 2e caractère"), partCells(Part::Nose, 2));
@@ -156,6 +151,10 @@ FaceGuide::FaceGuide(QWidget *parent) : QWidget(parent, Qt::Window)
     // than the window: it scrolls down only.
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setWidget(m_sheet);
+    // Made after the bar, the style is also deleted after it, with the scroll area.
+    auto *barStyle = new RetainedScrollStyle;
+    barStyle->setParent(m_scroll);
+    m_scroll->verticalScrollBar()->setStyle(barStyle);
     // The page keys and the arrows scroll it as soon as it opens.
     m_scroll->setFocusPolicy(Qt::StrongFocus);
     setFocusProxy(m_scroll);
@@ -176,36 +175,35 @@ void FaceGuide::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
 }
 
-void FaceGuide::addSection(const QString &title, const QVector<GuideCell *> &cells)
+void FaceGuide::addSection(const QString &title, std::vector<std::unique_ptr<GuideCell>> cells)
 {
-    m_sheet->addText(heading(title));
-    m_sheet->addCells(cells);
+    m_sheet->addText(std::make_unique<GuideText>(title, m_fonts.bold));
+    m_sheet->addCells(std::move(cells));
 }
 
-QVector<GuideCell *> FaceGuide::partCells(Part part, int scale)
+std::vector<std::unique_ptr<GuideCell>> FaceGuide::partCells(Part part, int scale) const
 {
-    const QFont charFont = characterFont(font());
-    QVector<GuideCell *> cells;
+    std::vector<std::unique_ptr<GuideCell>> cells;
     for (const GuideEntry &entry : GuideEntries::entries(part))
-        cells << new GuideCell({{entry.picture, entry.character, entry.accessibleName}},
-                               entry.description, scale, GuideCell::Words::BesideOrBelow,
-                               charFont, m_sheet);
+        cells.push_back(std::make_unique<GuideCell>(
+            QVector<GuideCell::Face>{{entry.picture, entry.character, entry.accessibleName}},
+            entry.description, scale, GuideCell::Words::BesideOrBelow, m_fonts.text,
+            m_fonts.characters));
     return cells;
 }
 
-QVector<GuideCell *> FaceGuide::trapCells(GuideFaces &faces, int scale)
+std::vector<std::unique_ptr<GuideCell>> FaceGuide::trapCells(GuideFaces &faces, int scale) const
 {
-    const QFont charFont = characterFont(font());
-    QVector<GuideCell *> cells;
+    std::vector<std::unique_ptr<GuideCell>> cells;
     for (const GuideTrap &trap : GuideTraps::traps()) {
         const QImage real = faces.face(trap.real[0], trap.real[1], trap.real[2], trap.real[3]);
         const QImage seenAs =
             faces.face(trap.seenAs[0], trap.seenAs[1], trap.seenAs[2], trap.seenAs[3]);
-        cells << new GuideCell(
-            {{real, trap.realAnswer(), QStringLiteral("piège ") + trap.realAnswer()},
-             {seenAs, trap.seenAsAnswer(),
-              QStringLiteral("ressemble à ") + trap.seenAsAnswer()}},
-            trap.text, scale, GuideCell::Words::Below, charFont, m_sheet);
+        cells.push_back(std::make_unique<GuideCell>(
+            QVector<GuideCell::Face>{
+                {real, trap.realAnswer(), QStringLiteral("piège ") + trap.realAnswer()},
+                {seenAs, trap.seenAsAnswer(), QStringLiteral("ressemble à ") + trap.seenAsAnswer()}},
+            trap.text, scale, GuideCell::Words::Below, m_fonts.text, m_fonts.characters));
     }
     return cells;
 }

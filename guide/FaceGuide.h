@@ -3,7 +3,11 @@
 
 #include "GuideEntries.h"
 
+#include <QFont>
 #include <QWidget>
+
+#include <memory>
+#include <vector>
 
 class GuideCell;
 class GuideFaces;
@@ -33,9 +37,17 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void addSection(const QString &heading, const QVector<GuideCell *> &cells);
-    QVector<GuideCell *> partCells(GuideEntries::Part part, int scale);
-    QVector<GuideCell *> trapCells(GuideFaces &faces, int scale);
+    void addSection(const QString &heading, std::vector<std::unique_ptr<GuideCell>> cells);
+    std::vector<std::unique_ptr<GuideCell>> partCells(GuideEntries::Part part, int scale) const;
+    std::vector<std::unique_ptr<GuideCell>> trapCells(GuideFaces &faces, int scale) const;
+
+    struct Fonts
+    {
+        QFont text;
+        QFont bold;
+        // What to type beside a face.
+        QFont characters;
+    } m_fonts;
 
     GuideSheet *m_sheet = nullptr;
     QScrollArea *m_scroll = nullptr;

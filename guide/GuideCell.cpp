@@ -1,12 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GuideCell.h"
 
-#include "AccessibleRole.h"
-#include "GuideText.h"
-#include "PixelPicture.h"
-
-
-#include <QEvent>
+#include <QFontMetrics>
+#include <QPainter>
 
 #include <algorithm>
 
@@ -19,55 +15,61 @@ constexpr int FaceGap = 14;
 } // namespace
 
 GuideCell::GuideCell(const QVector<Face> &faces, const QString &words, int scale, Words place,
-                     const QFont &characterFont, QWidget *parent)
-    : QWidget(parent), m_words(new GuideText(words, this)), m_place(place)
+                     const QFont &wordsFont, const QFont &characterFont)
+    : m_faces(faces), m_words(words, wordsFont), m_place(place)
 {
-    const int characterWidth = QFontMetrics(characterFont).horizontalAdvance(QLatin1Char('M')) + 8;
+    const QFontMetrics characterMetrics(characterFont);
+    m_characterWidth = characterMetrics.horizontalAdvance(QLatin1Char('M')) + 8;
     for (const Face &face : faces) {
-        auto *picture = new PixelPicture(face.picture, scale, this);
-        AccessibleRole::set(picture, QAccessible::Graphic);
-        picture->setAccessibleName(face.accessibleName);
-        m_pictures << picture;
-
-        auto *characters = new GuideText(face.characters, this);
+        m_pictures << PixelPicture(face.picture, scale);
         // A colour's "rien" is a word, not a character to type.
-        if (face.characters.size() <= 4 && face.characters != QLatin1String("rien"))
-            characters->setFont(characterFont);
-        characters->setMinimumWidth(characterWidth);
-        m_characters << characters;
+        const bool typed = face.characters.size() <= 4 && face.characters != QLatin1String("rien");
+        m_characters.push_back(
+            std::make_unique<GuideText>(face.characters, typed ? characterFont : wordsFont));
     }
     // About three words a line, or fewer where there are fewer.
-    m_preferredWordsWidth = std::min(m_words->fontMetrics().averageCharWidth() * 26,
-                                     m_words->fontMetrics().horizontalAdvance(words) + 2);
+    const QFontMetrics metrics(wordsFont);
+    m_preferredWordsWidth = std::min(metrics.averageCharWidth() * 26,
+                                     metrics.horizontalAdvance(words) + 2);
+    m_fewWordsWidth = metrics.averageCharWidth() * 14;
+}
 
-    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    policy.setHeightForWidth(true);
-    setSizePolicy(policy);
+QSize GuideCell::charactersSize(int face) const
+{
+    const QSize hint = m_characters[face]->sizeHint();
+    return QSize(std::max(hint.width(), m_characterWidth), hint.height());
 }
 
 int GuideCell::preferredWidth() const
 {
     int faces = 0;
     for (int i = 0; i < m_pictures.size(); ++i)
-        faces += (i ? FaceGap : 0) + m_pictures[i]->width() + Gap
-            + m_characters[i]->sizeHint().expandedTo(m_characters[i]->minimumSize()).width();
+        faces += (i ? FaceGap : 0) + m_pictures[i].size().width() + Gap + charactersSize(i).width();
     if (m_place == Words::Below)
         return std::max(faces, m_preferredWordsWidth);
     return faces + Gap + m_preferredWordsWidth;
 }
 
-int GuideCell::arrange(int width, bool apply) const
+int GuideCell::minimumWidth() const
 {
+    int widest = 0;
+    for (const PixelPicture &picture : m_pictures)
+        widest = std::max(widest, picture.size().width() + Gap + m_characterWidth);
+    return widest;
+}
+
+GuideCell::Arrangement GuideCell::arrange(int width) const
+{
+    Arrangement arrangement;
     // The faces, left to right, onto a new line where the width ends.
     int x = 0;
     int y = 0;
     int line = 0;
     int facesRight = 0;
     for (int i = 0; i < m_pictures.size(); ++i) {
-        PixelPicture *picture = m_pictures[i];
-        GuideText *characters = m_characters[i];
-        const QSize text = characters->sizeHint().expandedTo(characters->minimumSize());
-        const int itemWidth = picture->width() + Gap + text.width();
+        const QSize picture = m_pictures[i].size();
+        const QSize text = charactersSize(i);
+        const int itemWidth = picture.width() + Gap + text.width();
         if (x > 0 && x + FaceGap + itemWidth > width) {
             y += line + Gap;
             x = 0;
@@ -75,13 +77,11 @@ int GuideCell::arrange(int width, bool apply) const
         } else if (x > 0) {
             x += FaceGap;
         }
-        const int height = std::max(picture->height(), text.height());
-        if (apply) {
-            picture->move(x, y + (height - picture->height()) / 2);
-            characters->setGeometry(x + picture->width() + Gap, y + (height - text.height()) / 2,
-                                    std::min(text.width(), std::max(0, width - x - picture->width() - Gap)),
-                                    text.height());
-        }
+        const int height = std::max(picture.height(), text.height());
+        arrangement.pictures << QRect(QPoint(x, y + (height - picture.height()) / 2), picture);
+        arrangement.characters << QRect(x + picture.width() + Gap, y + (height - text.height()) / 2,
+                                        std::min(text.width(), std::max(0, width - x - picture.width() - Gap)),
+                                        text.height());
         x += itemWidth;
         facesRight = std::max(facesRight, x);
         line = std::max(line, height);
@@ -90,60 +90,41 @@ int GuideCell::arrange(int width, bool apply) const
 
     // Beside a single face where at least a few words fit on a line, else under the faces.
     const int besideWidth = width - facesRight - Gap;
-    const int fewWords = m_words->fontMetrics().averageCharWidth() * 14;
-    if (m_place == Words::BesideOrBelow && m_pictures.size() == 1 && besideWidth >= fewWords) {
-        const int wordsHeight = m_words->heightForWidth(besideWidth);
+    if (m_place == Words::BesideOrBelow && m_pictures.size() == 1 && besideWidth >= m_fewWordsWidth) {
+        const int wordsHeight = m_words.heightForWidth(besideWidth);
         const int height = std::max(facesHeight, wordsHeight);
-        if (apply)
-            m_words->setGeometry(facesRight + Gap, (height - wordsHeight) / 2, besideWidth,
-                                 wordsHeight);
-        if (apply && wordsHeight > facesHeight)
-            for (int i = 0; i < m_pictures.size(); ++i) {
-                m_pictures[i]->move(m_pictures[i]->x(), m_pictures[i]->y() + (height - facesHeight) / 2);
-                m_characters[i]->move(m_characters[i]->x(),
-                                      m_characters[i]->y() + (height - facesHeight) / 2);
-            }
-        return height;
+        arrangement.words = QRect(facesRight + Gap, (height - wordsHeight) / 2, besideWidth,
+                                  wordsHeight);
+        if (wordsHeight > facesHeight) {
+            for (QRect &rect : arrangement.pictures)
+                rect.translate(0, (height - facesHeight) / 2);
+            for (QRect &rect : arrangement.characters)
+                rect.translate(0, (height - facesHeight) / 2);
+        }
+        arrangement.height = height;
+        return arrangement;
     }
-    const int wordsHeight = m_words->text().isEmpty() ? 0 : m_words->heightForWidth(width);
-    if (apply)
-        m_words->setGeometry(0, facesHeight + Gap, width, wordsHeight);
-    return facesHeight + (wordsHeight ? Gap + wordsHeight : 0);
+    const int wordsHeight = m_words.text().isEmpty() ? 0 : m_words.heightForWidth(width);
+    arrangement.words = QRect(0, facesHeight + Gap, width, wordsHeight);
+    arrangement.height = facesHeight + (wordsHeight ? Gap + wordsHeight : 0);
+    return arrangement;
 }
 
 int GuideCell::heightForWidth(int width) const
 {
     auto found = m_heights.constFind(width);
     if (found == m_heights.constEnd())
-        found = m_heights.insert(width, arrange(width, false));
+        found = m_heights.insert(width, arrange(width).height);
     return *found;
 }
 
-QSize GuideCell::sizeHint() const
+void GuideCell::paint(QPainter *painter, const QPoint &topLeft, const Arrangement &arrangement,
+                      qreal devicePixelRatio) const
 {
-    const int width = preferredWidth();
-    return QSize(width, heightForWidth(width));
-}
-
-QSize GuideCell::minimumSizeHint() const
-{
-    int widest = 0;
-    for (int i = 0; i < m_pictures.size(); ++i)
-        widest = std::max(widest, m_pictures[i]->width() + Gap
-                                      + m_characters[i]->minimumWidth());
-    return QSize(widest, heightForWidth(widest));
-}
-
-// Another font lays every text out anew.
-void GuideCell::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::FontChange)
-        m_heights.clear();
-    QWidget::changeEvent(event);
-}
-
-void GuideCell::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    arrange(width(), true);
+    for (int i = 0; i < m_pictures.size(); ++i) {
+        m_pictures[i].draw(painter, topLeft + arrangement.pictures[i].topLeft(), devicePixelRatio);
+        m_characters[i]->draw(painter, arrangement.characters[i].translated(topLeft));
+    }
+    if (!arrangement.words.isEmpty())
+        m_words.draw(painter, arrangement.words.translated(topLeft));
 }

@@ -1,21 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "GuideText.h"
+#include "PixelPicture.h"
+
 #include <QHash>
 #include <QImage>
+#include <QRect>
 #include <QString>
 #include <QVector>
-#include <QWidget>
 
-class GuideText;
-class PixelPicture;
+#include <memory>
+
+class QPainter;
 
 // One item of the guide: a face, or a few faces side by side, each with what to type beside it,
 // and a few words on them. The words stand beside a single face where the width leaves them room
-// enough, under the faces otherwise; they wrap, and the cell is as tall as they need.
-class GuideCell : public QWidget
+// enough, under the faces otherwise; they wrap, and the cell is as tall as they need. The page
+// paints it: a cell is no widget, and neither are its faces and texts.
+class GuideCell
 {
-    Q_OBJECT
 public:
     struct Face
     {
@@ -26,33 +30,49 @@ public:
     };
     enum class Words { BesideOrBelow, Below };
 
-    // `scale`: logical pixels per picture pixel. `characterFont` is the font of what to type.
+    // Where each piece goes for a width, in the cell's own coordinates.
+    struct Arrangement
+    {
+        QVector<QRect> pictures;
+        QVector<QRect> characters;
+        QRect words;
+        int height = 0;
+    };
+
+    // `scale`: logical pixels per picture pixel. `wordsFont` is the font of the words,
+    // `characterFont` that of what to type.
     GuideCell(const QVector<Face> &faces, const QString &words, int scale, Words place,
-              const QFont &characterFont, QWidget *parent = nullptr);
+              const QFont &wordsFont, const QFont &characterFont);
+    GuideCell(const GuideCell &) = delete;
+    GuideCell &operator=(const GuideCell &) = delete;
+
+    const QVector<Face> &faces() const { return m_faces; }
+    const PixelPicture &picture(int face) const { return m_pictures[face]; }
+    const GuideText &characters(int face) const { return *m_characters[face]; }
+    const GuideText &words() const { return m_words; }
 
     // The width at which the words need no more than two or three lines.
     int preferredWidth() const;
-    int heightForWidth(int width) const override;
-    bool hasHeightForWidth() const override { return true; }
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
+    // The narrowest that shows each face with room for what to type beside it.
+    int minimumWidth() const;
+    int heightForWidth(int width) const;
+    Arrangement arrange(int width) const;
 
-    GuideText *words() const { return m_words; }
-    QVector<PixelPicture *> pictures() const { return m_pictures; }
-
-protected:
-    void changeEvent(QEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
+    // Paints the cell laid out as `arrangement` says, its top left corner at `topLeft`.
+    void paint(QPainter *painter, const QPoint &topLeft, const Arrangement &arrangement,
+               qreal devicePixelRatio) const;
 
 private:
-    // Lays the children out for `width` (moving them only when `apply`); returns the height.
-    int arrange(int width, bool apply) const;
+    QSize charactersSize(int face) const;
 
-    QVector<PixelPicture *> m_pictures;
-    QVector<GuideText *> m_characters;
-    GuideText *m_words;
+    QVector<Face> m_faces;
+    QVector<PixelPicture> m_pictures;
+    std::vector<std::unique_ptr<GuideText>> m_characters;
+    GuideText m_words;
     Words m_place;
+    int m_characterWidth;
     int m_preferredWordsWidth;
+    int m_fewWordsWidth;
     // Laying text out is what the guide spends its time on; the texts never change, so each
     // width is measured once.
     mutable QHash<int, int> m_heights;

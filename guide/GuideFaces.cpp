@@ -41,5 +41,9 @@ QImage GuideFaces::face(const QString &eyes, const QString &nose, const QString 
     for (const auto layer : {FacePicture::Layer::Image18, FacePicture::Layer::Image17,
                              FacePicture::Layer::Image19})
         painter.drawImage(0, 0, m_box->picture(layer));
-    return picture;
+    painter.end();
+    // The guide keeps some seventy faces for as long as the game runs: a face has a few colours,
+    // and a copy of one byte a pixel holds them all exactly, without the painter that an image
+    // once painted on keeps with it.
+    return picture.convertToFormat(QImage::Format_Indexed8, Qt::AvoidDither);
 }

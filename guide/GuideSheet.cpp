@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GuideSheet.h"
 
-#include "GuideCell.h"
+#include "GuideSheetAccessible.h"
 #include "GuideText.h"
 
-
-#include <QEvent>
+#include <QPaintEvent>
+#include <QPainter>
 
 #include <algorithm>
 
@@ -17,62 +17,118 @@ constexpr int RowGap = 4;
 // Between a group and the heading of the next one.
 constexpr int BlockGap = 10;
 
+GuideCell::Arrangement unplaced(const GuideCell &cell)
+{
+    GuideCell::Arrangement arrangement;
+    arrangement.pictures.resize(cell.faces().size());
+    arrangement.characters.resize(cell.faces().size());
+    return arrangement;
+}
+
 } // namespace
 
 GuideSheet::GuideSheet(QWidget *parent) : QWidget(parent)
 {
+    GuideSheetAccessible::install();
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
 }
 
-void GuideSheet::addText(GuideText *text)
+GuideSheet::~GuideSheet() = default;
+
+void GuideSheet::addText(std::unique_ptr<GuideText> text)
 {
-    text->setParent(this);
     Block block;
-    block.text = text;
-    m_blocks << block;
+    block.text = std::move(text);
+    m_blocks.push_back(std::move(block));
     m_heights.clear();
 }
 
-void GuideSheet::addCells(const QVector<GuideCell *> &cells)
+void GuideSheet::addCells(std::vector<std::unique_ptr<GuideCell>> cells)
 {
     Block block;
-    block.cells = cells;
-    for (GuideCell *cell : cells) {
-        cell->setParent(this);
+    for (const auto &cell : cells)
         block.cellWidth = std::max(block.cellWidth, cell->preferredWidth());
-    }
-    m_blocks << block;
+    block.cells = std::move(cells);
+    m_blocks.push_back(std::move(block));
     m_heights.clear();
+}
+
+QVector<const GuideCell *> GuideSheet::cells() const
+{
+    QVector<const GuideCell *> all;
+    for (const Block &block : m_blocks)
+        for (const auto &cell : block.cells)
+            all << cell.get();
+    return all;
+}
+
+QVector<QRect> GuideSheet::cellRects() const
+{
+    QVector<QRect> all;
+    for (const Block &block : m_blocks)
+        for (size_t c = 0; c < block.cells.size(); ++c)
+            all << (int(c) < block.cellRects.size() ? block.cellRects[c] : QRect());
+    return all;
+}
+
+QVector<GuideSheet::Piece> GuideSheet::pieces() const
+{
+    QVector<Piece> all;
+    for (const Block &block : m_blocks) {
+        if (block.text) {
+            all << Piece{QAccessible::StaticText, block.textRect, block.text->text(), QRect(),
+                         block.text.get(), nullptr};
+            continue;
+        }
+        for (int c = 0; c < int(block.cells.size()); ++c) {
+            const GuideCell &cell = *block.cells[c];
+            // Not laid out yet, every piece is there, nowhere.
+            const bool placed = c < block.cellRects.size();
+            const QRect place = placed ? block.cellRects[c] : QRect();
+            const GuideCell::Arrangement at = placed ? block.arrangements[c] : unplaced(cell);
+            for (int i = 0; i < cell.faces().size(); ++i) {
+                all << Piece{QAccessible::Graphic, at.pictures[i].translated(place.topLeft()),
+                             cell.faces()[i].accessibleName, place, nullptr, &cell.picture(i)};
+                all << Piece{QAccessible::StaticText, at.characters[i].translated(place.topLeft()),
+                             cell.faces()[i].characters, place, &cell.characters(i), nullptr};
+            }
+            if (!cell.words().text().isEmpty())
+                all << Piece{QAccessible::StaticText, at.words.translated(place.topLeft()),
+                             cell.words().text(), place, &cell.words(), nullptr};
+        }
+    }
+    return all;
 }
 
 int GuideSheet::widthForColumns(int columns) const
 {
     int widest = 0;
     for (const Block &block : m_blocks)
-        if (!block.cells.isEmpty()) {
-            const int shown = std::min<int>(columns, block.cells.size());
+        if (!block.cells.empty()) {
+            const int shown = std::min<int>(columns, int(block.cells.size()));
             widest = std::max(widest, shown * block.cellWidth + (shown - 1) * ColumnGap);
         }
     return widest + 2 * Margin;
 }
 
-int GuideSheet::arrange(int width, bool apply) const
+// Lays the page out for `width`; `apply` keeps where it put each piece, for painting.
+int GuideSheet::arrange(int width, bool apply)
 {
     const int inner = std::max(1, width - 2 * Margin);
     int y = Margin;
-    for (int b = 0; b < m_blocks.size(); ++b) {
-        const Block &block = m_blocks[b];
+    for (size_t b = 0; b < m_blocks.size(); ++b) {
+        Block &block = m_blocks[b];
         if (block.text) {
             const int height = block.text->heightForWidth(inner);
             if (apply)
-                block.text->setGeometry(Margin, y, inner, height);
+                block.textRect = QRect(Margin, y, inner, height);
             y += height + RowGap;
             continue;
         }
         // As many columns as fit, all of them sharing the width that is left over.
-        const int count = block.cells.size();
+        const int count = int(block.cells.size());
         const int columns = std::clamp((inner + ColumnGap) / (block.cellWidth + ColumnGap), 1,
                                        std::max(1, count));
         const int rows = (count + columns - 1) / std::max(1, columns);
@@ -83,21 +139,32 @@ int GuideSheet::arrange(int width, bool apply) const
         QVector<int> tops(rows, y);
         for (int row = 1; row < rows; ++row)
             tops[row] = tops[row - 1] + heights[row - 1] + RowGap;
-        if (apply)
-            for (int i = 0; i < count; ++i)
-                block.cells[i]->setGeometry(Margin + (i / rows) * (cellWidth + ColumnGap),
-                                            tops[i % rows], cellWidth, heights[i % rows]);
+        if (apply) {
+            block.cellRects.clear();
+            block.arrangements.clear();
+            for (int i = 0; i < count; ++i) {
+                block.cellRects << QRect(Margin + (i / rows) * (cellWidth + ColumnGap),
+                                         tops[i % rows], cellWidth, heights[i % rows]);
+                block.arrangements << block.cells[i]->arrange(cellWidth);
+            }
+        }
         y = tops.isEmpty() ? y : tops.last() + heights.last();
         y += b + 1 < m_blocks.size() ? BlockGap : 0;
     }
     return y + Margin;
 }
 
+// Measuring lays the texts out, which changes what they cache but not what they show.
+int GuideSheet::measure(int width) const
+{
+    return const_cast<GuideSheet *>(this)->arrange(width, false);
+}
+
 int GuideSheet::heightForWidth(int width) const
 {
     auto found = m_heights.constFind(width);
     if (found == m_heights.constEnd())
-        found = m_heights.insert(width, arrange(width, false));
+        found = m_heights.insert(width, measure(width));
     return *found;
 }
 
@@ -113,16 +180,28 @@ QSize GuideSheet::minimumSizeHint() const
     return QSize(0, 0);
 }
 
-// Another font lays every text out anew.
-void GuideSheet::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::FontChange)
-        m_heights.clear();
-    QWidget::changeEvent(event);
-}
-
 void GuideSheet::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     arrange(width(), true);
+}
+
+// Only what the scrolled window shows of the page is painted.
+void GuideSheet::paintEvent(QPaintEvent *event)
+{
+    const QRect exposed = event->rect();
+    const qreal ratio = devicePixelRatioF();
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    for (const Block &block : m_blocks) {
+        if (block.text) {
+            if (block.textRect.intersects(exposed))
+                block.text->draw(&painter, block.textRect);
+            continue;
+        }
+        for (int c = 0; c < block.cellRects.size(); ++c)
+            if (block.cellRects[c].intersects(exposed))
+                block.cells[c]->paint(&painter, block.cellRects[c].topLeft(), block.arrangements[c],
+                                      ratio);
+    }
 }

@@ -1,26 +1,52 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "GuideCell.h"
+
+#include <QAccessible>
 #include <QHash>
 #include <QVector>
 #include <QWidget>
 
-class GuideCell;
+#include <memory>
+#include <vector>
+
 class GuideText;
+class PixelPicture;
 
 // The guide's page, laid out for whatever width it is given and as tall as that makes it: texts
 // across the whole width, and groups of cells in as many columns as the width holds, filled top
 // to bottom, each row as tall as its tallest cell. Nothing is ever wider than the page, so the
-// page scrolls one way only, down.
+// page scrolls one way only, down. The page paints every text and face itself, and gives each
+// to screen readers as a child of its own (GuideSheetAccessible).
 class GuideSheet : public QWidget
 {
     Q_OBJECT
 public:
-    explicit GuideSheet(QWidget *parent = nullptr);
+    // A text or a face as the page shows it, in the page's coordinates.
+    struct Piece
+    {
+        QAccessible::Role role = QAccessible::StaticText;
+        QRect rect;
+        QString name;
+        // The cell it belongs to, empty for the page's own texts.
+        QRect cell;
+        const GuideText *text = nullptr;
+        const PixelPicture *picture = nullptr;
+    };
 
-    void addText(GuideText *text);
+    explicit GuideSheet(QWidget *parent = nullptr);
+    ~GuideSheet() override;
+
+    void addText(std::unique_ptr<GuideText> text);
     // Cells of a group share one width: the widest of their own preferred widths.
-    void addCells(const QVector<GuideCell *> &cells);
+    void addCells(std::vector<std::unique_ptr<GuideCell>> cells);
+
+    QVector<const GuideCell *> cells() const;
+    // Where the page's width puts each of them, in the same order.
+    QVector<QRect> cellRects() const;
+    // Every text and face in reading order, where the page's width puts them.
+    QVector<Piece> pieces() const;
 
     // The width at which every group shows `columns` columns of cells side by side.
     int widthForColumns(int columns) const;
@@ -30,19 +56,24 @@ public:
     QSize minimumSizeHint() const override;
 
 protected:
-    void changeEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
     struct Block
     {
-        GuideText *text = nullptr;
-        QVector<GuideCell *> cells;
+        std::unique_ptr<GuideText> text;
+        std::vector<std::unique_ptr<GuideCell>> cells;
         int cellWidth = 0;
+        // Where the last layout put the text, or each cell and its pieces.
+        QRect textRect;
+        QVector<QRect> cellRects;
+        QVector<GuideCell::Arrangement> arrangements;
     };
-    int arrange(int width, bool apply) const;
+    int arrange(int width, bool apply);
+    int measure(int width) const;
 
-    QVector<Block> m_blocks;
+    std::vector<Block> m_blocks;
     // Each width is laid out once: the texts never change.
     mutable QHash<int, int> m_heights;
 };

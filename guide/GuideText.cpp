@@ -1,32 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GuideText.h"
 
-#include "AccessibleRole.h"
-
-#include <QEvent>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QTextOption>
+#include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 
-GuideText::GuideText(const QString &text, QWidget *parent)
-    : QWidget(parent), m_text(text), m_layout(text)
+GuideText::GuideText(const QString &text, const QFont &font)
+    : m_text(text), m_font(font), m_layout(text, font)
 {
     QTextOption option;
     option.setWrapMode(QTextOption::WordWrap);
     m_layout.setTextOption(option);
-    m_layout.setCacheEnabled(true);
-    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    policy.setHeightForWidth(true);
-    setSizePolicy(policy);
-    // Read out as the text it is.
-    AccessibleRole::set(this, QAccessible::StaticText);
-    setAccessibleName(text);
+    // Only the lines are kept, not the glyphs they were measured with: the guide's texts would
+    // hold some two hundred kilobytes of them for as long as the game runs, and the few that a
+    // paint shows are shaped again from glyphs the font already holds, for next to nothing.
+    m_layout.setCacheEnabled(false);
 }
 
-GuideText::GuideText(const QString &text, const QList<QTextLayout::FormatRange> &formats,
-                     QWidget *parent)
-    : GuideText(text, parent)
+GuideText::GuideText(const QString &text, const QFont &font,
+                     const QList<QTextLayout::FormatRange> &formats)
+    : GuideText(text, font)
 {
     m_layout.setFormats(formats);
 }
@@ -35,7 +32,6 @@ int GuideText::layOut(int width) const
 {
     if (width == m_laidOutWidth)
         return m_laidOutHeight;
-    m_layout.setFont(font());
     m_layout.beginLayout();
     qreal height = 0;
     for (QTextLine line = m_layout.createLine(); line.isValid(); line = m_layout.createLine()) {
@@ -56,27 +52,16 @@ int GuideText::heightForWidth(int width) const
 
 QSize GuideText::sizeHint() const
 {
-    if (m_hint.isEmpty()) {
-        const QFontMetrics metrics = fontMetrics();
-        m_hint = QSize(metrics.horizontalAdvance(m_text) + 1, layOut(QWIDGETSIZE_MAX));
-    }
+    if (m_hint.isEmpty())
+        m_hint = QSize(QFontMetrics(m_font).horizontalAdvance(m_text) + 1, layOut(QWIDGETSIZE_MAX));
     return m_hint;
 }
 
-void GuideText::paintEvent(QPaintEvent *)
+void GuideText::draw(QPainter *painter, const QRect &rect) const
 {
-    const int height = layOut(width());
-    QPainter painter(this);
-    painter.setPen(palette().color(QPalette::WindowText));
-    m_layout.draw(&painter, QPointF(0, std::max(0, (this->height() - height) / 2)));
-}
-
-void GuideText::changeEvent(QEvent *event)
-{
-    // Another font lays the text out anew.
-    if (event->type() == QEvent::FontChange) {
-        m_laidOutWidth = -1;
-        m_hint = QSize();
-    }
-    QWidget::changeEvent(event);
+    const int height = layOut(rect.width());
+    painter->save();
+    painter->setClipRect(rect, Qt::IntersectClip);
+    m_layout.draw(painter, QPointF(rect.x(), rect.y() + std::max(0, (rect.height() - height) / 2)));
+    painter->restore();
 }

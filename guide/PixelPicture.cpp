@@ -6,10 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
-PixelPicture::PixelPicture(const QImage &picture, int scale, QWidget *parent)
-    : QWidget(parent), m_picture(picture), m_scale(scale)
+PixelPicture::PixelPicture(const QImage &picture, int scale) : m_picture(picture), m_scale(scale)
 {
-    setFixedSize(picture.size() * scale);
 }
 
 int PixelPicture::deviceScale(qreal devicePixelRatio) const
@@ -20,16 +18,17 @@ int PixelPicture::deviceScale(qreal devicePixelRatio) const
 
 // Drawn blown up by the painter, unsmoothed, rather than from a blown-up copy: the guide shows some
 // sixty pictures at once, and the copies would hold sixteen times their pixels for no better look.
-void PixelPicture::paintEvent(QPaintEvent *)
+void PixelPicture::draw(QPainter *painter, const QPoint &topLeft, qreal ratio) const
 {
-    const qreal ratio = devicePixelRatioF();
     const QSize shown = m_picture.size() * deviceScale(ratio);
     // The margin is rounded to whole screen pixels, so each picture pixel lands on whole ones.
     const QSize margin = (QSizeF(size()) * ratio).toSize() - shown;
     const QRectF target(std::floor(margin.width() / 2.0) / ratio,
                         std::floor(margin.height() / 2.0) / ratio, shown.width() / ratio,
                         shown.height() / ratio);
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(target, m_picture);
+    painter->save();
+    painter->translate(topLeft);
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter->drawImage(target, m_picture);
+    painter->restore();
 }

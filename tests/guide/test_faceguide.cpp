@@ -10,7 +10,10 @@
 #include "PixelPicture.h"
 #include "Smiley.h"
 
+#include <optional>
+
 #include <QAccessible>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScrollArea>
@@ -57,17 +60,34 @@ QString shownCharacter(const QString &value)
     return value.isEmpty() ? QStringLiteral("rien") : value;
 }
 
-PixelPicture *pictureNamed(const FaceGuide &guide, Part part, const QString &character)
+// The one face of the page named for that part and character.
+std::optional<GuideSheet::Piece> faceNamed(const FaceGuide &guide, Part part, const QString &character)
 {
     const QString prefix = GuideEntries::partName(part) + QLatin1Char(' ') + character + QLatin1Char(' ');
-    PixelPicture *found = nullptr;
-    for (PixelPicture *picture : guide.findChildren<PixelPicture *>())
-        if (picture->accessibleName().startsWith(prefix)) {
+    std::optional<GuideSheet::Piece> found;
+    for (const GuideSheet::Piece &piece : guide.sheet()->pieces())
+        if (piece.picture && piece.name.startsWith(prefix)) {
             if (found)
-                return nullptr;
-            found = picture;
+                return std::nullopt;
+            found = piece;
         }
     return found;
+}
+
+// The page as a screen reader finds it, child by child.
+QList<QAccessibleInterface *> readerChildren(const FaceGuide &guide)
+{
+    QList<QAccessibleInterface *> children;
+    QAccessibleInterface *page = QAccessible::queryAccessibleInterface(guide.sheet());
+    for (int i = 0; page && i < page->childCount(); ++i)
+        children << page->child(i);
+    return children;
+}
+
+// What the page shows at a piece's place.
+QImage shownAt(const FaceGuide &guide, const QRect &rect)
+{
+    return guide.sheet()->grab(rect).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 void addPartRows(Part part, const char *partTag, const QStringList &values)
@@ -89,7 +109,9 @@ private slots:
     void picturesAreSharpBlocks();
     void picturesAreNamedForScreenReaders_data();
     void picturesAreNamedForScreenReaders();
+    void everyTextIsReadOut();
     void readAsAWindow();
+    void scrollBarAsTheStyleDrawsIt();
     void everyTextHasTheRoomItNeeds();
     void laysItselfOutForTheRoom_data();
     void laysItselfOutForTheRoom();
@@ -122,7 +144,7 @@ void TestFaceGuide::listsEveryValueOfEachDraw()
 
     FaceGuide guide;
     for (const QString &value : values)
-        QVERIFY2(pictureNamed(guide, part, shownCharacter(value)), qPrintable(value));
+        QVERIFY2(faceNamed(guide, part, shownCharacter(value)), qPrintable(value));
 }
 
 void TestFaceGuide::showsTheGamesFace_data()
@@ -142,9 +164,11 @@ void TestFaceGuide::showsTheGamesFace()
     QFETCH(Part, part);
     QFETCH(QString, value);
     FaceGuide guide;
-    PixelPicture *picture = pictureNamed(guide, part, shownCharacter(value));
+    guide.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&guide));
+    const std::optional<GuideSheet::Piece> picture = faceNamed(guide, part, shownCharacter(value));
     QVERIFY(picture);
-    const QImage shown = picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shown = shownAt(guide, picture->rect);
     const QImage face = gameFace(part, value);
     QCOMPARE(shown, face.scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
     // The starting face itself shows up only for the parts it already has.
@@ -158,13 +182,20 @@ void TestFaceGuide::showsTheGamesFace()
 void TestFaceGuide::picturesAreSharpBlocks()
 {
     FaceGuide guide;
-    const QList<PixelPicture *> pictures = guide.findChildren<PixelPicture *>();
+    guide.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&guide));
+    QList<GuideSheet::Piece> pictures;
+    for (const GuideSheet::Piece &piece : guide.sheet()->pieces())
+        if (piece.picture)
+            pictures << piece;
     QCOMPARE(pictures.size(), 15 + 8 + 12 + 11 + 2 * GuideTraps::traps().size());
-    for (PixelPicture *picture : pictures) {
-        const QImage shown = picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (const GuideSheet::Piece &piece : pictures) {
+        const PixelPicture *picture = piece.picture;
+        QCOMPARE(piece.rect.size(), picture->size());
+        const QImage shown = shownAt(guide, piece.rect);
         const qreal ratio = shown.devicePixelRatio();
         const int scale = picture->deviceScale(ratio);
-        const qreal room = picture->width() / 32.0 * ratio;
+        const qreal room = picture->size().width() / 32.0 * ratio;
         QVERIFY2(scale <= room + 1e-6 && scale + 1 > room, qPrintable(QString::number(scale)));
         QImage expected = picture->picture().convertToFormat(QImage::Format_RGB32).scaled(
             picture->picture().size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
@@ -192,6 +223,8 @@ void TestFaceGuide::picturesAreNamedForScreenReaders_data()
     QTest::newRow("colour none") << Part::Color << "rien" << "couleur rien jaune";
 }
 
+// A screen reader finds each face as a picture of the page, by its name, where it is shown, and
+// reads what to type after it.
 void TestFaceGuide::picturesAreNamedForScreenReaders()
 {
     QFETCH(Part, part);
@@ -199,12 +232,55 @@ void TestFaceGuide::picturesAreNamedForScreenReaders()
     QFETCH(QString, name);
     FaceGuide guide;
     guide.show();
-    PixelPicture *picture = pictureNamed(guide, part, character);
+    QVERIFY(QTest::qWaitForWindowExposed(&guide));
+    const std::optional<GuideSheet::Piece> picture = faceNamed(guide, part, character);
     QVERIFY(picture);
-    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(picture);
-    QVERIFY(accessible);
-    QCOMPARE(accessible->role(), QAccessible::Graphic);
+    const QList<QAccessibleInterface *> children = readerChildren(guide);
+    const QString prefix = GuideEntries::partName(part) + QLatin1Char(' ') + character + QLatin1Char(' ');
+    int found = -1;
+    for (int i = 0; i < children.size(); ++i)
+        if (children[i]->role() == QAccessible::Graphic
+            && children[i]->text(QAccessible::Name).startsWith(prefix))
+            found = i;
+    QVERIFY(found >= 0);
+    QAccessibleInterface *accessible = children[found];
     QCOMPARE(accessible->text(QAccessible::Name), name);
+    QCOMPARE(accessible->parent(), QAccessible::queryAccessibleInterface(guide.sheet()));
+    QCOMPARE(accessible->rect(),
+             QRect(guide.sheet()->mapToGlobal(picture->rect.topLeft()), picture->rect.size()));
+    QVERIFY(found + 1 < children.size());
+    QCOMPARE(children[found + 1]->role(), QAccessible::StaticText);
+    QCOMPARE(children[found + 1]->text(QAccessible::Name), character);
+}
+
+// Every text the page paints is read out too, in the order it is shown, and the faces in between.
+void TestFaceGuide::everyTextIsReadOut()
+{
+    FaceGuide guide;
+    guide.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&guide));
+    const QList<QAccessibleInterface *> children = readerChildren(guide);
+    const QVector<GuideSheet::Piece> pieces = guide.sheet()->pieces();
+    QCOMPARE(children.size(), pieces.size());
+    QAccessibleInterface *page = QAccessible::queryAccessibleInterface(guide.sheet());
+    for (int i = 0; i < pieces.size(); ++i) {
+        QCOMPARE(children[i]->role(), pieces[i].picture ? QAccessible::Graphic : QAccessible::StaticText);
+        QVERIFY(!children[i]->text(QAccessible::Name).isEmpty());
+        if (pieces[i].text)
+            QCOMPARE(children[i]->text(QAccessible::Name), pieces[i].text->text());
+        QCOMPARE(page->indexOfChild(children[i]), i);
+    }
+    QCOMPARE(children.first()->text(QAccessible::Name).left(16), QStringLiteral("Un visage se lit"));
+    // A reader pointing at the first face, which the window shows, finds that face.
+    QAccessibleInterface *face = children[3 + 1];
+    QCOMPARE(face->role(), QAccessible::Graphic);
+    QVERIFY(!face->state().offscreen);
+    const QPoint middle = face->rect().center();
+    QCOMPARE(page->childAt(middle.x(), middle.y()), face);
+    // Scrolled out of the window, the last face is still there, off the screen.
+    QVERIFY(children.last()->role() == QAccessible::StaticText);
+    QCOMPARE(children.last()->state().offscreen,
+             guide.sheet()->height() > guide.scrollArea()->viewport()->height());
 }
 
 void TestFaceGuide::readAsAWindow()
@@ -217,6 +293,28 @@ void TestFaceGuide::readAsAWindow()
     QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Comment jouer"));
 }
 
+// The guide keeps its bar's look once painted; what it shows is what the application's style paints,
+// scrolled to the top and to the end, the second time from what was kept.
+void TestFaceGuide::scrollBarAsTheStyleDrawsIt()
+{
+    FaceGuide guide;
+    guide.fitTo(QSize(600, 400));
+    guide.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&guide));
+    QScrollBar *bar = guide.scrollArea()->verticalScrollBar();
+    QVERIFY(bar->isVisible());
+    QStyle *kept = bar->style();
+    QVERIFY(kept != QApplication::style());
+    for (const int value : {bar->minimum(), bar->maximum(), bar->minimum()}) {
+        bar->setValue(value);
+        const QImage shown = bar->grab().toImage();
+        bar->setStyle(QApplication::style());
+        const QImage painted = bar->grab().toImage();
+        bar->setStyle(kept);
+        QCOMPARE(shown, painted);
+    }
+}
+
 // Every text of the guide, as it is shown, is as tall as its lines need and as wide as its longest
 // word: none is cut, the longest description included.
 void TestFaceGuide::everyTextHasTheRoomItNeeds()
@@ -224,17 +322,23 @@ void TestFaceGuide::everyTextHasTheRoomItNeeds()
     FaceGuide guide;
     guide.show();
     QVERIFY(QTest::qWaitForWindowExposed(&guide));
-    const QList<GuideText *> texts = guide.findChildren<GuideText *>();
+    QList<GuideSheet::Piece> texts;
+    for (const GuideSheet::Piece &piece : guide.sheet()->pieces())
+        if (piece.text)
+            texts << piece;
     // Three paragraphs and five headings, and the cells' texts.
     QCOMPARE(texts.size(), 3 + 5 + 46 * 2 + GuideTraps::traps().size() * 3);
-    for (const GuideText *text : texts) {
+    for (const GuideSheet::Piece &piece : texts) {
+        const GuideText *text = piece.text;
         const QString shown = text->text().left(30);
-        QVERIFY2(text->height() >= text->heightForWidth(text->width()),
+        QVERIFY2(piece.rect.height() >= text->heightForWidth(piece.rect.width()),
                  qPrintable(QStringLiteral("%1: %2 high, needs %3").arg(shown)
-                                .arg(text->height()).arg(text->heightForWidth(text->width()))));
+                                .arg(piece.rect.height()).arg(text->heightForWidth(piece.rect.width()))));
         for (const QString &word : text->text().split(QLatin1Char(' ')))
-            QVERIFY2(text->fontMetrics().horizontalAdvance(word) <= text->width(), qPrintable(word));
-        QVERIFY2(text->parentWidget()->rect().contains(text->geometry()), qPrintable(shown));
+            QVERIFY2(QFontMetrics(text->font()).horizontalAdvance(word) <= piece.rect.width(),
+                     qPrintable(word));
+        const QRect within = piece.cell.isNull() ? guide.sheet()->rect() : piece.cell;
+        QVERIFY2(within.contains(piece.rect), qPrintable(shown));
     }
 }
 
@@ -272,18 +376,26 @@ void TestFaceGuide::laysItselfOutForTheRoom()
     // Scrolled only where the room is too short for the whole page.
     QCOMPARE(scroll->verticalScrollBar()->isVisible(), sheet->height() > guide.height());
 
-    const QList<GuideCell *> cells = sheet->findChildren<GuideCell *>();
+    const QVector<const GuideCell *> cells = sheet->cells();
+    const QVector<QRect> places = sheet->cellRects();
     QCOMPARE(cells.size(), 15 + 8 + 12 + 11 + GuideTraps::traps().size());
-    for (const GuideCell *cell : cells) {
-        QVERIFY(sheet->rect().contains(cell->geometry()));
-        QVERIFY(cell->height() >= cell->heightForWidth(cell->width()));
-        for (const GuideCell *other : cells)
-            QVERIFY(other == cell || !other->geometry().intersects(cell->geometry()));
-        const QList<QWidget *> parts = cell->findChildren<QWidget *>();
-        for (const QWidget *part : parts) {
-            QVERIFY(cell->rect().contains(part->geometry()));
-            for (const QWidget *next : parts)
-                QVERIFY(next == part || !next->geometry().intersects(part->geometry()));
+    QCOMPARE(places.size(), cells.size());
+    const QVector<GuideSheet::Piece> pieces = sheet->pieces();
+    for (int c = 0; c < cells.size(); ++c) {
+        const QRect place = places[c];
+        QVERIFY(sheet->rect().contains(place));
+        QVERIFY(place.height() >= cells[c]->heightForWidth(place.width()));
+        for (const QRect &other : places)
+            QVERIFY(other == place || !other.intersects(place));
+        QList<QRect> parts;
+        for (const GuideSheet::Piece &piece : pieces)
+            if (piece.cell == place)
+                parts << piece.rect;
+        QCOMPARE(parts.size(), cells[c]->faces().size() * 2 + 1);
+        for (const QRect &part : parts) {
+            QVERIFY(place.contains(part));
+            for (const QRect &next : parts)
+                QVERIFY(&next == &part || !next.intersects(part));
         }
     }
 }

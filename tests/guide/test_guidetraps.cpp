@@ -2,9 +2,9 @@
 #include "FaceGuide.h"
 #include "FacePicture.h"
 #include "GuideCell.h"
+#include "GuideSheet.h"
 #include "GuideText.h"
 #include "GuideTraps.h"
-#include "PixelPicture.h"
 
 #include <QTest>
 
@@ -35,11 +35,11 @@ int differingPixels(const QImage &a, const QImage &b)
     return count;
 }
 
-GuideCell *trapCell(const FaceGuide &guide, const GuideTrap &trap)
+const GuideCell *trapCell(const FaceGuide &guide, const GuideTrap &trap)
 {
-    for (GuideCell *cell : guide.findChildren<GuideCell *>())
-        if (cell->pictures().size() == 2
-            && cell->pictures()[0]->accessibleName().endsWith(trap.realAnswer()))
+    for (const GuideCell *cell : guide.sheet()->cells())
+        if (cell->faces().size() == 2
+            && cell->faces()[0].accessibleName.endsWith(trap.realAnswer()))
             return cell;
     return nullptr;
 }
@@ -83,11 +83,11 @@ void TestGuideTraps::showsTheGamesFaces()
 {
     QFETCH(GuideTrap, trap);
     FaceGuide guide;
-    GuideCell *cell = trapCell(guide, trap);
+    const GuideCell *cell = trapCell(guide, trap);
     QVERIFY(cell);
-    QCOMPARE(cell->pictures()[0]->picture().convertToFormat(QImage::Format_RGB32), gameFace(trap.real));
-    QCOMPARE(cell->pictures()[1]->picture().convertToFormat(QImage::Format_RGB32), gameFace(trap.seenAs));
-    QCOMPARE(cell->words()->text(), trap.text);
+    QCOMPARE(cell->picture(0).picture().convertToFormat(QImage::Format_RGB32), gameFace(trap.real));
+    QCOMPARE(cell->picture(1).picture().convertToFormat(QImage::Format_RGB32), gameFace(trap.seenAs));
+    QCOMPARE(cell->words().text(), trap.text);
 }
 
 QTEST_MAIN(TestGuideTraps)
