@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "RetainedScrollStyle.h"
 
+#include "FewColours.h"
+
 #include <QApplication>
 #include <QPaintDevice>
 #include <QPainter>
@@ -83,7 +85,7 @@ void RetainedScrollStyle::drawComplexControl(ComplexControl control,
             for (int y = top; y < std::min(top + lines, kept.height()); ++y)
                 std::copy_n(piece.constScanLine(y - top), kept.bytesPerLine(), kept.scanLine(y));
         }
-        m_looks.append(Look{key, kept});
+        m_looks.append(Look{key, FewColours::indexed(kept)});
     }
     m_looks.move(found, 0);
     if (m_looks.size() > KeptLooks)

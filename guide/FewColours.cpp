@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "FewColours.h"
+
+#include <QHash>
+#include <QVector>
+
+namespace FewColours {
+
+QImage indexed(const QImage &picture)
+{
+    const QImage opaque = picture.convertToFormat(QImage::Format_RGB32);
+    QImage out(opaque.size(), QImage::Format_Indexed8);
+    QVector<QRgb> table;
+    QHash<QRgb, uchar> indices;
+    for (int y = 0; y < opaque.height(); ++y) {
+        const auto *in = reinterpret_cast<const QRgb *>(opaque.constScanLine(y));
+        uchar *line = out.scanLine(y);
+        for (int x = 0; x < opaque.width(); ++x) {
+            auto found = indices.constFind(in[x]);
+            if (found == indices.constEnd()) {
+                if (table.size() == 256)
+                    return picture;
+                found = indices.insert(in[x], uchar(table.size()));
+                table << in[x];
+            }
+            line[x] = *found;
+        }
+    }
+    // A table of its own length: one grown by appending holds room for more.
+    table.squeeze();
+    out.setColorTable(table);
+    out.setDevicePixelRatio(picture.devicePixelRatio());
+    return out;
+}
+
+} // namespace FewColours
