@@ -12,18 +12,25 @@ QImage indexed(const QImage &picture)
     QImage out(opaque.size(), QImage::Format_Indexed8);
     QVector<QRgb> table;
     QHash<QRgb, uchar> indices;
+    // Most pixels are the colour of the one before them.
+    QRgb last = 0;
+    uchar lastIndex = 0;
     for (int y = 0; y < opaque.height(); ++y) {
         const auto *in = reinterpret_cast<const QRgb *>(opaque.constScanLine(y));
         uchar *line = out.scanLine(y);
         for (int x = 0; x < opaque.width(); ++x) {
-            auto found = indices.constFind(in[x]);
-            if (found == indices.constEnd()) {
-                if (table.size() == 256)
-                    return picture;
-                found = indices.insert(in[x], uchar(table.size()));
-                table << in[x];
+            if (table.isEmpty() || in[x] != last) {
+                auto found = indices.constFind(in[x]);
+                if (found == indices.constEnd()) {
+                    if (table.size() == 256)
+                        return picture;
+                    found = indices.insert(in[x], uchar(table.size()));
+                    table << in[x];
+                }
+                last = in[x];
+                lastIndex = *found;
             }
-            line[x] = *found;
+            line[x] = lastIndex;
         }
     }
     // A table of its own length: one grown by appending holds room for more.
