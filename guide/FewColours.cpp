@@ -20,15 +20,16 @@ QImage indexed(const QImage &picture)
         uchar *line = out.scanLine(y);
         for (int x = 0; x < opaque.width(); ++x) {
             if (table.isEmpty() || in[x] != last) {
-                auto found = indices.constFind(in[x]);
-                if (found == indices.constEnd()) {
+                last = in[x];
+                if (const auto found = indices.constFind(last); found != indices.constEnd()) {
+                    lastIndex = *found;
+                } else {
                     if (table.size() == 256)
                         return picture;
-                    found = indices.insert(in[x], uchar(table.size()));
-                    table << in[x];
+                    lastIndex = uchar(table.size());
+                    indices.insert(last, lastIndex);
+                    table << last;
                 }
-                last = in[x];
-                lastIndex = *found;
             }
             line[x] = lastIndex;
         }
