@@ -4,6 +4,9 @@
 #include <QHash>
 #include <QVector>
 
+#include <algorithm>
+#include <cstring>
+
 namespace FewColours {
 
 QImage indexed(const QImage &picture)
@@ -15,9 +18,15 @@ QImage indexed(const QImage &picture)
     // Most pixels are the colour of the one before them.
     QRgb last = 0;
     uchar lastIndex = 0;
+    const qsizetype rowBytes = qsizetype(opaque.width()) * qsizetype(sizeof(QRgb));
     for (int y = 0; y < opaque.height(); ++y) {
         const auto *in = reinterpret_cast<const QRgb *>(opaque.constScanLine(y));
         uchar *line = out.scanLine(y);
+        // A scroll bar's rows mostly repeat the one above them.
+        if (y > 0 && std::memcmp(in, opaque.constScanLine(y - 1), rowBytes) == 0) {
+            std::copy_n(out.constScanLine(y - 1), opaque.width(), line);
+            continue;
+        }
         for (int x = 0; x < opaque.width(); ++x) {
             if (table.isEmpty() || in[x] != last) {
                 last = in[x];

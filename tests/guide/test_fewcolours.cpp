@@ -30,10 +30,11 @@ void TestFewColours::keepsEveryPixel()
     QFETCH(bool, indexed);
     QImage picture(40, 30, QImage::Format_RGB32);
     picture.setDevicePixelRatio(ratio);
-    // Colours that differ in every channel, strewn so that no row repeats the one before.
+    // Colours that differ in every channel, strewn over the rows.
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x) {
-            const int c = (x * 7 + y * 13) % colours;
+            // Every other row repeats the one above it.
+            const int c = (x * 7 + (y / 2) * 13) % colours;
             picture.setPixel(x, y, qRgb(c % 256, 255 - c % 256, c / 256 * 100));
         }
     const QImage got = FewColours::indexed(picture);
