@@ -50,7 +50,7 @@ std::unique_ptr<GuideText> paragraph(const char *marked, const QFont &base, cons
     QString text;
     QList<QTextLayout::FormatRange> formats;
     for (int i = 0; i < source.size();) {
-        const bool strong = source.mid(i, 2) == QLatin1String("**");
+        const bool strong = QStringView(source).mid(i, 2) == u"**";
         const bool code = source.at(i) == QLatin1Char('`');
         if (!strong && !code) {
             text += source.at(i++);
@@ -60,7 +60,7 @@ std::unique_ptr<GuideText> paragraph(const char *marked, const QFont &base, cons
         const int end = source.indexOf(mark, i + mark.size());
         QTextLayout::FormatRange range;
         range.start = text.size();
-        text += source.mid(i + mark.size(), end - i - mark.size());
+        text += QStringView(source).mid(i + mark.size(), end - i - mark.size());
         range.length = text.size() - range.start;
         range.format.setFont(strong ? bold : typed);
         formats << range;
@@ -83,6 +83,7 @@ QFont typedFont(const QFont &fixed, const QFont &base, qreal factor)
 // window; a scroll area left to size the page itself keeps the bar of an earlier, narrower size.
 class DownScroll : public QScrollArea
 {
+    Q_OBJECT
 public:
     using QScrollArea::QScrollArea;
 
@@ -251,3 +252,5 @@ void FaceGuide::keyPressEvent(QKeyEvent *event)
     }
     QWidget::keyPressEvent(event);
 }
+
+#include "FaceGuide.moc"

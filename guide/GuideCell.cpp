@@ -112,10 +112,11 @@ GuideCell::Arrangement GuideCell::arrange(int width) const
 
 int GuideCell::heightForWidth(int width) const
 {
-    auto found = m_heights.constFind(width);
-    if (found == m_heights.constEnd())
-        found = m_heights.insert(width, arrange(width).height);
-    return *found;
+    if (const auto found = m_heights.constFind(width); found != m_heights.constEnd())
+        return *found;
+    const int height = arrange(width).height;
+    m_heights.insert(width, height);
+    return height;
 }
 
 void GuideCell::paint(QPainter *painter, const QPoint &topLeft, const Arrangement &arrangement,

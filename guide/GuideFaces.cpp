@@ -2,6 +2,7 @@
 #include "GuideFaces.h"
 
 #include "FacePicture.h"
+#include "FewColours.h"
 #include "FaceTables.h"
 #include "OleColor.h"
 
@@ -42,8 +43,7 @@ QImage GuideFaces::face(const QString &eyes, const QString &nose, const QString 
                              FacePicture::Layer::Image19})
         painter.drawImage(0, 0, m_box->picture(layer));
     painter.end();
-    // The guide keeps some seventy faces for as long as the game runs: a face has a few colours,
-    // and a copy of one byte a pixel holds them all exactly, without the painter that an image
-    // once painted on keeps with it.
-    return picture.convertToFormat(QImage::Format_Indexed8, Qt::AvoidDither);
+    // The guide keeps some seventy faces: a copy of a byte a pixel, without the painter that an
+    // image once painted on keeps with it.
+    return FewColours::indexed(picture);
 }

@@ -162,10 +162,11 @@ int GuideSheet::measure(int width) const
 
 int GuideSheet::heightForWidth(int width) const
 {
-    auto found = m_heights.constFind(width);
-    if (found == m_heights.constEnd())
-        found = m_heights.insert(width, measure(width));
-    return *found;
+    if (const auto found = m_heights.constFind(width); found != m_heights.constEnd())
+        return *found;
+    const int height = measure(width);
+    m_heights.insert(width, height);
+    return height;
 }
 
 // The window sizes the page for the room it has (FaceGuide::fitTo); a layout that asks before

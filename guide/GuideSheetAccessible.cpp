@@ -16,6 +16,9 @@ public:
         : m_sheet(sheet), m_index(index), m_role(role), m_name(name)
     {
     }
+    // Screen readers hold it by pointer, through the accessibility cache.
+    Piece(const Piece &) = delete;
+    Piece &operator=(const Piece &) = delete;
 
     bool isValid() const override { return !m_sheet.isNull(); }
     QObject *object() const override { return nullptr; }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "RetainedScrollStyle.h"
 
+#include "FewColours.h"
+
 #include <QApplication>
 #include <QPaintDevice>
 #include <QPainter>
@@ -8,9 +10,28 @@
 #include <QStyleOption>
 #include <QWidget>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 constexpr int KeptLooks = 4;
+// Qt's raster engine splits a fill of 96 spans or more across its pool of threads. A band this
+// many lines of the image high holds fewer, even scaled, where a frame's two sides make two
+// spans a line and the handle's rounded ends a few more.
+constexpr int BandLines = 32;
+
+// The band height, in the bar's own units, that covers whole lines of the image at `ratio`; 0
+// where no band does, and the bar is painted whole.
+int bandHeight(qreal ratio)
+{
+    for (int band = int(BandLines / ratio); band > 0; --band) {
+        const qreal lines = band * ratio;
+        if (std::abs(lines - std::round(lines)) < 1e-6)
+            return band;
+    }
+    return 0;
+}
 
 } // namespace
 
@@ -44,17 +65,38 @@ void RetainedScrollStyle::drawComplexControl(ComplexControl control,
         // On the window's own colour, which the bar is painted over.
         QImage kept((QSizeF(bar->rect.size()) * ratio).toSize(), QImage::Format_RGB32);
         kept.setDevicePixelRatio(ratio);
-        kept.fill(widget->palette().color(QPalette::Window));
-        QPainter on(&kept);
         QStyleOptionSlider placed(*bar);
         placed.rect.moveTopLeft(QPoint(0, 0));
-        QProxyStyle::drawComplexControl(control, &placed, &on, widget);
-        on.end();
-        // A copy, without the painter that an image once painted on keeps with it.
-        m_looks.append(Look{key, kept.copy()});
+        // Painted a band at a time, each band the whole bar moved up over an image a band high:
+        // no fill is then tall enough to start the pool's threads, each with a stack and a heap
+        // of its own that the process keeps. The style sets clips of its own, so the bands are
+        // images, not clips of one image.
+        const int band = bandHeight(ratio);
+        const int lines = band > 0 ? int(std::lround(band * ratio)) : kept.height();
+        for (int top = 0; top < kept.height(); top += lines) {
+            // Filled with the window's own colour, which the bar is painted over.
+            QImage piece(kept.width(), lines, QImage::Format_RGB32);
+            piece.setDevicePixelRatio(ratio);
+            piece.fill(widget->palette().color(QPalette::Window));
+            QPainter on(&piece);
+            on.translate(0, -top / ratio);
+            QProxyStyle::drawComplexControl(control, &placed, &on, widget);
+            on.end();
+            for (int y = top; y < std::min(top + lines, kept.height()); ++y)
+                std::copy_n(piece.constScanLine(y - top), kept.bytesPerLine(), kept.scanLine(y));
+        }
+        m_looks.append(Look{key, FewColours::indexed(kept)});
     }
     m_looks.move(found, 0);
     if (m_looks.size() > KeptLooks)
         m_looks.removeLast();
-    painter->drawImage(bar->rect.topLeft(), m_looks.first().picture);
+    // Copied a band at a time too: where the screen's pixels are not the image's (a scaled
+    // screen, a window of another depth), a copy is a fill as well.
+    const QImage &picture = m_looks.first().picture;
+    for (int top = 0; top < picture.height(); top += BandLines) {
+        const int lines = std::min(BandLines, picture.height() - top);
+        painter->drawImage(QRectF(bar->rect.x(), bar->rect.y() + top / ratio,
+                                  picture.width() / ratio, lines / ratio),
+                           picture, QRectF(0, top, picture.width(), lines));
+    }
 }

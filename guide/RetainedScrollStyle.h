@@ -6,9 +6,9 @@
 #include <QVector>
 
 // The application's style, but a scroll bar painted once for each of its last few looks and kept:
-// painted again in a look it has had, it is copied from what was kept. Qt hands a fill taller than
-// about a hundred lines to a pool of threads, and the guide's bar, a window high, started threads
-// at every opening, each with a stack and a heap of its own that the process kept.
+// painted again in a look it has had, it is copied from what was kept. Qt hands a fill of about a
+// hundred lines or more to a pool of threads, each with a stack and a heap of its own that the
+// process keeps; the guide's bar is a window high, and is painted and copied a band at a time.
 class RetainedScrollStyle : public QProxyStyle
 {
     Q_OBJECT

@@ -15,16 +15,7 @@ checks=level1,copyable-polymorphic,missing-qobject-macro,virtual-call-ctor
 command -v clazy-standalone >/dev/null ||
   { echo "clazy.sh: clazy-standalone is missing (Debian package clazy, in tools/packages.txt)" >&2; exit 2; }
 
-# Folders left out for now, one a line, each with its reason. Everything else is checked.
-#   tests/guide  the guide's tests, being reworked with the guide; to be checked once that lands
-#   bench        the benchmarks, being reworked too; the same
-skipped=(
-  tests/guide
-  bench
-)
-skip_pattern="^($(IFS='|'; echo "${skipped[*]}"))/"
-mapfile -t sources < <(cd "$src" && git ls-files --cached --others --exclude-standard '*.cpp' |
-  grep -v -E "$skip_pattern")
+mapfile -t sources < <(cd "$src" && git ls-files --cached --others --exclude-standard '*.cpp')
 ((${#sources[@]} > 0)) || { echo "clazy.sh: no sources found under $src (is it a git checkout?)" >&2; exit 2; }
 
 log=$(mktemp)
@@ -46,7 +37,8 @@ if grep -q ': error: ' "$log"; then
 fi
 # file:line:column: warning: text [-Wclazy-check]  ->  file check
 mapfile -t found < <(grep -E ': warning: .*\[-Wclazy-[a-z0-9-]+\]$' "$log" | sed "s|^$src/||" | sort -u)
-accepted=$(grep -v -E '^\s*(#|$)' "$src/tools/clazy-accepted.txt" | awk '{print $1, $2}')
+# An empty list (nothing accepted) is a list too: grep finding no line is not a failure here.
+accepted=$({ grep -v -E '^\s*(#|$)' "$src/tools/clazy-accepted.txt" || true; } | awk '{print $1, $2}')
 new=0
 for line in "${found[@]}"; do
   file=${line%%:*}

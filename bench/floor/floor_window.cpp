@@ -48,10 +48,10 @@ int main(int argc, char *argv[])
     });
 
     // Kept once made, and shown again on the next F1.
-    QWidget *guide = nullptr;
     auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), &window);
     f1->setContext(Qt::ApplicationShortcut);
-    QObject::connect(f1, &QShortcut::activated, &window, [&] {
+    QObject::connect(f1, &QShortcut::activated, &window,
+                     [guideSize, guide = static_cast<QWidget *>(nullptr)]() mutable {
         if (!guide) {
             guide = new QWidget(nullptr, Qt::Window);
             guide->setWindowTitle(QStringLiteral("Comment jouer"));
