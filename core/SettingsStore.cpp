@@ -16,6 +16,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdlib>
 #include <cstdio>
 #include <optional>
 
@@ -147,18 +148,45 @@ std::optional<QByteArray> fileBytes(const QString &path)
     return std::nullopt;
 }
 
+// All of the bytes, however many calls it takes.
+bool writeAll(int fd, const QByteArray &bytes)
+{
+    const char *next = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, next, size_t(left));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        next += written;
+        left -= written;
+    }
+    return true;
+}
+
 // Every key the bytes hold, with its value, as QSettings parses them from a copy written under
 // `nameStart` and a name no file of this process has had before, so that no cached copy can
 // answer for it. False when the copy cannot be made or read.
+//
+// The copy is made by mkstemp, not QTemporaryFile: QTemporaryFile draws its names from Qt's global
+// random generator, whose first use fills its whole state from the processor's random source. That
+// takes longer than the rest of the read, and the record is read before the window first appears.
 bool parseCopy(const QByteArray &bytes, const QString &nameStart, Contents &contents)
 {
     static std::atomic<quint64> copies{0};
-    QTemporaryFile copy(nameStart + QString::number(++copies) + QStringLiteral("-XXXXXX"));
-    if (!copy.open() || copy.write(bytes) != bytes.size() || !copy.flush())
+    QByteArray name =
+        QFile::encodeName(nameStart + QString::number(++copies)) + QByteArrayLiteral("-XXXXXX");
+    // Private to this user, and made anew: an existing file or link of that name is never used.
+    const int fd = ::mkstemp(name.data());
+    if (fd < 0)
         return false;
-    const QString name = copy.fileName();
-    copy.close();
-    const QSettings parsed(name, QSettings::IniFormat);
+    // Declared before the parser, so the copy goes only once the parser is done with it.
+    const auto removeCopy = qScopeGuard([&name] { ::unlink(name.constData()); });
+    const bool written = writeAll(fd, bytes);
+    if (::close(fd) != 0 || !written)
+        return false;
+    const QSettings parsed(QFile::decodeName(name), QSettings::IniFormat);
     if (parsed.status() == QSettings::AccessError)
         return false;
     const QStringList keys = parsed.allKeys();
@@ -289,7 +317,8 @@ QString SettingsStore::read(const QString &application, const QString &section,
 {
     const QString path = filePath(application);
     const std::optional<QByteArray> bytes = fileBytes(path);
-    if (!bytes)
+    // No file, or an empty one: no key to parse out of it.
+    if (!bytes || bytes->isEmpty())
         return QString();
     Contents contents;
     const QString nameStart =

@@ -5,13 +5,15 @@
 #include <QFile>
 #include <QHash>
 #include <QImageReader>
+#include <QResource>
 #include <QSet>
 #include <QtTest>
 
 #include <algorithm>
 
 // Every picture source under art/ is embedded under :/art/<name>.<ext>, nothing else is but bare
-// copies of some of them, and Qt reads each one back at the size its source gives.
+// copies of some of them, stored as they are, and Qt reads each one back at the size its source
+// gives.
 class TestArtResources : public QObject
 {
     Q_OBJECT
@@ -89,6 +91,8 @@ void TestArtResources::nothingIsEmbeddedWithoutASource()
             QFile bare(path);
             QVERIFY(bare.open(QIODevice::ReadOnly));
             QCOMPARE(bare.readAll().size(), bareSizes.value(name));
+            // Read where they lie: no decompression on the way to the screen.
+            QCOMPARE(QResource(path).compressionAlgorithm(), QResource::NoCompression);
             continue;
         }
         QVERIFY2(expected.contains(name), qPrintable(name));

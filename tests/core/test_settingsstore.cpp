@@ -2,10 +2,12 @@
 #include "ConfigFolder.h"
 #include "SettingsStore.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -33,6 +35,8 @@ class TestSettingsStore : public QObject
     Q_OBJECT
 private slots:
     void settingsMissingKeyIsEmpty();
+    void readLeavesNothingBehind_data();
+    void readLeavesNothingBehind();
     void settingsWriteIsOnDiskAtOnce();
     void killedWriterLeavesAWholePair();
     void onDiskBeforeTheProcessEnds();
@@ -274,6 +278,50 @@ void TestSettingsStore::settingsMissingKeyIsEmpty()
     QVERIFY(store.write("Ostvar", "mirthwick", "time", "42"));
     QCOMPARE(store.read("Ostvar", "mirthwick", "score"), QString());
     QCOMPARE(store.read("Ostvar", "other", "time"), QString());
+}
+
+void TestSettingsStore::readLeavesNothingBehind_data()
+{
+    // What the settings file holds; a null array for no file at all.
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("time");
+    QTest::newRow("no file") << QByteArray() << QString();
+    QTest::newRow("empty file") << QByteArray("") << QString();
+    QTest::newRow("a record") << recordFile(QStringLiteral("42"), QStringLiteral("7"))
+                              << QStringLiteral("42");
+}
+
+// A read parses a copy of the file's bytes: the copy goes as soon as it is read, and neither the
+// temporary folder nor the configuration folder keeps anything of it, however often it is read.
+void TestSettingsStore::readLeavesNothingBehind()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, time);
+    QTemporaryDir config;
+    QTemporaryDir temporary;
+    const QByteArray oldTemporary = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temporary.path()));
+    const auto restore = qScopeGuard([&oldTemporary] {
+        if (oldTemporary.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", oldTemporary);
+    });
+    if (!content.isNull()) {
+        QFile file(QDir(config.path()).filePath(QStringLiteral("Ostvar.ini")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(content), content.size());
+    }
+    const SettingsStore store(config.path());
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(store.read("Ostvar", "mirthwick", "time"), time);
+    const auto entries = [](const QTemporaryDir &dir) {
+        return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                          | QDir::NoDotAndDotDot);
+    };
+    QCOMPARE(entries(temporary), QStringList());
+    QCOMPARE(entries(config),
+             content.isNull() ? QStringList() : QStringList{QStringLiteral("Ostvar.ini")});
 }
 
 void TestSettingsStore::settingsWriteIsOnDiskAtOnce()
