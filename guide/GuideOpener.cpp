@@ -2,11 +2,13 @@
 #include "GuideOpener.h"
 
 #include "FaceGuide.h"
+#include "FrameExtents.h"
 #include "WindowPlacement.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QScreen>
+#include <QWindow>
 
 namespace {
 
@@ -53,12 +55,7 @@ void GuideOpener::placeAndSize()
     if (!screen)
         return;
     const QRect available = screen->availableGeometry();
-    // Framed once, the guide knows its own frame. Before that the main window's is the best
-    // guess, and the guide, which can be resized, may get handles that the main window has not.
-    QSize frame = m_guide->frameGeometry().size() - m_guide->size();
-    if (frame.isEmpty())
-        frame = (main && main->isVisible() ? WindowPlacement::frameAround(main) : QSize(8, 32))
-            + QSize(8, 8);
+    const QSize frame = guideFrame();
     if (!main || !main->isVisible() || WindowPlacement::leftToWindowSystem()) {
         m_guide->fitTo(available.size() - frame);
         return;
@@ -74,6 +71,28 @@ void GuideOpener::placeAndSize()
         m_guide->fitTo(available.size() - frame);
         WindowPlacement::placeBeside(m_guide.get(), main, main->frameGeometry(), frame);
     }
+}
+
+// A window manager that can tell says what the guide's frame will be before it ever frames it, so
+// that the first opening is already the size and place of every later one. Where none tells, the
+// guide knows its frame once framed, and before that the main window's is the best guess; the
+// guide, which can be resized, may get handles that the main window has not.
+QSize GuideOpener::guideFrame()
+{
+    if (!m_frameAsked) {
+        m_frameAsked = true;
+        m_askedFrame = FrameExtents::ask(m_guide.get());
+    }
+    if (m_askedFrame) {
+        const QWindow *native = m_guide->windowHandle();
+        return FrameExtents::added(*m_askedFrame, native ? native->devicePixelRatio() : 1);
+    }
+    const QSize learnt = m_guide->frameGeometry().size() - m_guide->size();
+    if (!learnt.isEmpty())
+        return learnt;
+    const QWidget *main = m_mainWindow;
+    return (main && main->isVisible() ? WindowPlacement::frameAround(main) : QSize(8, 32))
+        + QSize(8, 8);
 }
 
 bool GuideOpener::eventFilter(QObject *watched, QEvent *event)
