@@ -6,8 +6,23 @@
 #include <algorithm>
 #include <cmath>
 
-PixelPicture::PixelPicture(const QImage &picture, int scale) : m_picture(picture), m_scale(scale)
+PixelPicture::PixelPicture(const QImage &picture, int scale)
+    : m_picture(picture), m_size(picture.size()), m_scale(scale)
 {
+}
+
+PixelPicture::PixelPicture(std::function<QImage()> make, QSize size, int scale)
+    : m_make(std::move(make)), m_size(size), m_scale(scale)
+{
+}
+
+QImage PixelPicture::picture() const
+{
+    if (m_make) {
+        m_picture = m_make();
+        m_make = nullptr;
+    }
+    return m_picture;
 }
 
 int PixelPicture::deviceScale(qreal devicePixelRatio) const
@@ -20,15 +35,21 @@ int PixelPicture::deviceScale(qreal devicePixelRatio) const
 // sixty pictures at once, and the copies would hold sixteen times their pixels for no better look.
 void PixelPicture::draw(QPainter *painter, const QPoint &topLeft, qreal ratio) const
 {
-    const QSize shown = m_picture.size() * deviceScale(ratio);
+    const QSize shown = m_size * deviceScale(ratio);
     // The margin is rounded to whole screen pixels, so each picture pixel lands on whole ones.
     const QSize margin = (QSizeF(size()) * ratio).toSize() - shown;
     const QRectF target(std::floor(margin.width() / 2.0) / ratio,
                         std::floor(margin.height() / 2.0) / ratio, shown.width() / ratio,
                         shown.height() / ratio);
+    // A picture kept a byte a pixel is drawn from a copy of four bytes a pixel, made for the
+    // paint: the painter blows those up in one pass, and the others pixel by pixel.
+    const QImage kept = picture();
+    const QImage drawn = kept.format() != QImage::Format_Indexed8 ? kept
+        : kept.convertToFormat(kept.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                      : QImage::Format_RGB32);
     painter->save();
     painter->translate(topLeft);
     painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter->drawImage(target, m_picture);
+    painter->drawImage(target, drawn);
     painter->restore();
 }
