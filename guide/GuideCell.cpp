@@ -20,6 +20,8 @@ GuideCell::GuideCell(const QVector<Face> &faces, const QString &words, int scale
 {
     const QFontMetrics characterMetrics(characterFont);
     m_characterWidth = characterMetrics.horizontalAdvance(QLatin1Char('M')) + 8;
+    m_pictures.reserve(faces.size());
+    m_characters.reserve(size_t(faces.size()));
     for (const Face &face : faces) {
         m_pictures << PixelPicture([parts = face.parts] { return GuideFaces().face(parts); },
                                    GuideFaces::Size, scale);

@@ -7,6 +7,7 @@
 
 #include <QRect>
 #include <QString>
+#include <QVarLengthArray>
 #include <QVector>
 
 #include <array>
@@ -34,8 +35,9 @@ public:
     // Where each piece goes for a width, in the cell's own coordinates.
     struct Arrangement
     {
-        QVector<QRect> pictures;
-        QVector<QRect> characters;
+        // A cell shows one or two faces: their places are kept in the arrangement itself.
+        QVarLengthArray<QRect, 2> pictures;
+        QVarLengthArray<QRect, 2> characters;
         QRect words;
         int height = 0;
     };
