@@ -172,6 +172,11 @@ void FaceGuide::showEvent(QShowEvent *event)
         fitTo(screen ? screen->availableGeometry().size() - QSize(16, 40) : QSize(800, 600));
     }
     QWidget::showEvent(event);
+    // The window is asked for once this returns, and the window system takes a while to frame
+    // and show it, while the game would only wait: the page makes what its first paint takes in
+    // that time, at the first turn of the event loop, unless it has been painted by then.
+    QMetaObject::invokeMethod(
+        this, [this] { m_sheet->prepare(m_sheet->visibleRegion()); }, Qt::QueuedConnection);
 }
 
 void FaceGuide::addSection(const QString &title, std::vector<std::unique_ptr<GuideCell>> cells)
