@@ -141,8 +141,11 @@ int GuideSheet::arrange(int width, bool apply)
         for (int row = 1; row < rows; ++row)
             tops[row] = tops[row - 1] + heights[row - 1] + RowGap;
         if (apply) {
+            // Kept for as long as the width stays: no room beyond the cells.
             block.cellRects.clear();
+            block.cellRects.reserve(count);
             block.arrangements.clear();
+            block.arrangements.reserve(count);
             for (int i = 0; i < count; ++i) {
                 block.cellRects << QRect(Margin + (i / rows) * (cellWidth + ColumnGap),
                                          tops[i % rows], cellWidth, heights[i % rows]);
