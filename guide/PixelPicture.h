@@ -20,6 +20,8 @@ public:
     PixelPicture(std::function<QImage()> make, QSize size, int scale);
 
     QImage picture() const;
+    // Whether the picture has been made yet; one given as it is has.
+    bool isMade() const { return !m_make; }
     // Its place, in logical pixels.
     QSize size() const { return m_size * m_scale; }
     // Screen pixels per picture pixel at a device pixel ratio.
