@@ -25,6 +25,32 @@ QImage PixelPicture::picture() const
     return m_picture;
 }
 
+namespace {
+
+// Whether `rect` lands on whole screen pixels, only moved and scaled.
+bool onWholePixels(const QTransform &toDevice, const QRectF &rect)
+{
+    if (toDevice.type() > QTransform::TxScale)
+        return false;
+    const QRectF device = toDevice.mapRect(rect);
+    const auto whole = [](qreal v) { return std::abs(v - std::round(v)) < 1e-6; };
+    return whole(device.left()) && whole(device.top()) && whole(device.right())
+        && whole(device.bottom());
+}
+
+// A picture kept a byte a pixel, as a copy of four bytes a pixel: the painter blows those up onto
+// whole pixels in one pass, and the others pixel by pixel. Between screen pixels the two round
+// its edges differently, and there the kept picture is drawn as it is.
+QImage fourBytes(const QImage &kept)
+{
+    if (kept.format() != QImage::Format_Indexed8)
+        return kept;
+    return kept.convertToFormat(kept.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                       : QImage::Format_RGB32);
+}
+
+} // namespace
+
 int PixelPicture::deviceScale(qreal devicePixelRatio) const
 {
     // The small allowance keeps a ratio such as 1.1 * 10 / 10 from falling just short.
@@ -41,15 +67,11 @@ void PixelPicture::draw(QPainter *painter, const QPoint &topLeft, qreal ratio) c
     const QRectF target(std::floor(margin.width() / 2.0) / ratio,
                         std::floor(margin.height() / 2.0) / ratio, shown.width() / ratio,
                         shown.height() / ratio);
-    // A picture kept a byte a pixel is drawn from a copy of four bytes a pixel, made for the
-    // paint: the painter blows those up in one pass, and the others pixel by pixel.
-    const QImage kept = picture();
-    const QImage drawn = kept.format() != QImage::Format_Indexed8 ? kept
-        : kept.convertToFormat(kept.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                      : QImage::Format_RGB32);
     painter->save();
     painter->translate(topLeft);
     painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter->drawImage(target, drawn);
+    const QImage kept = picture();
+    painter->drawImage(target, onWholePixels(painter->deviceTransform(), target) ? fourBytes(kept)
+                                                                                 : kept);
     painter->restore();
 }

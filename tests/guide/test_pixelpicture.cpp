@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QTest>
 
+#include <cmath>
+
 namespace {
 
 // A small picture of a few colours, each pixel unlike its neighbours.
@@ -45,6 +47,8 @@ private slots:
     void madeOnceWhenFirstNeeded();
     void drawnAsSharpBlocks_data();
     void drawnAsSharpBlocks();
+    void drawnBetweenScreenPixelsAsThePainterDrawsIt_data();
+    void drawnBetweenScreenPixelsAsThePainterDrawsIt();
 };
 
 void TestPixelPicture::madeOnceWhenFirstNeeded_data()
@@ -109,6 +113,57 @@ void TestPixelPicture::drawnAsSharpBlocks()
     QImage white(page.size(), QImage::Format_RGB32);
     white.fill(Qt::white);
     QCOMPARE(outside, white);
+}
+
+void TestPixelPicture::drawnBetweenScreenPixelsAsThePainterDrawsIt_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QPointF>("shift");
+    // What the page shows of it, as the window's edge cuts it off.
+    QTest::addColumn<QRect>("shown");
+    const QRect whole(0, 0, 24, 24);
+    QTest::newRow("half a pixel down at 1.5") << 1.5 << QPointF(0, 1) << whole;
+    QTest::newRow("half a pixel across at 1.5") << 1.5 << QPointF(1, 0) << whole;
+    QTest::newRow("a quarter pixel down at 1.25") << 1.25 << QPointF(0, 0.2) << whole;
+    QTest::newRow("half a pixel up, cut at the top, at 1.5")
+        << 1.5 << QPointF(0, -5) << QRect(0, 0, 24, 7);
+    QTest::newRow("half a pixel down, cut at the bottom, at 1.5")
+        << 1.5 << QPointF(0, 3) << QRect(0, 6, 24, 18);
+}
+
+// Where a scrolled page puts it between screen pixels, a picture kept a byte a pixel comes out
+// exactly as the painter draws that picture there itself.
+void TestPixelPicture::drawnBetweenScreenPixelsAsThePainterDrawsIt()
+{
+    QFETCH(qreal, ratio);
+    QFETCH(QPointF, shift);
+    QFETCH(QRect, shown);
+    const QImage source = stripes(QImage::Format_Indexed8);
+    const PixelPicture picture(source, 2);
+    const auto page = [ratio] {
+        QImage image((QSizeF(24, 24) * ratio).toSize(), QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::white);
+        return image;
+    };
+    QImage got = page();
+    QPainter painter(&got);
+    painter.setClipRect(shown);
+    painter.translate(shift);
+    picture.draw(&painter, At, ratio);
+    painter.end();
+    QImage expected = page();
+    QPainter reference(&expected);
+    reference.setClipRect(shown);
+    reference.translate(shift + QPointF(At));
+    const int scale = picture.deviceScale(ratio);
+    const QSize margin = (QSizeF(picture.size()) * ratio).toSize() - source.size() * scale;
+    reference.drawImage(QRectF(std::floor(margin.width() / 2.0) / ratio,
+                               std::floor(margin.height() / 2.0) / ratio,
+                               source.width() * scale / ratio, source.height() * scale / ratio),
+                        source);
+    reference.end();
+    QCOMPARE(got, expected);
 }
 
 QTEST_MAIN(TestPixelPicture)
