@@ -4,7 +4,6 @@
 #include "AccessibleRole.h"
 #include "RetainedScrollStyle.h"
 #include "GuideCell.h"
-#include "GuideFaces.h"
 #include "GuideSheet.h"
 #include "GuideText.h"
 #include "GuideTraps.h"
@@ -142,9 +141,8 @@ FaceGuide::FaceGuide(QWidget *parent) : QWidget(parent, Qt::Window)
     addSection(QStringLiteral("La bouche : 3e caractère"), partCells(Part::Mouth, 2));
     // The colour reads at any size; its faces are smaller.
     addSection(QStringLiteral("La couleur : à la fin"), partCells(Part::Color, 1));
-    GuideFaces faces;
     addSection(QStringLiteral("Les pièges : à gauche le visage, à droite celui qu’on croit voir"),
-               trapCells(faces, 2));
+               trapCells(2));
 
     m_scroll = new DownScroll;
     m_scroll->setFrameShape(QFrame::NoFrame);
@@ -174,6 +172,11 @@ void FaceGuide::showEvent(QShowEvent *event)
         fitTo(screen ? screen->availableGeometry().size() - QSize(16, 40) : QSize(800, 600));
     }
     QWidget::showEvent(event);
+    // The window is asked for once this returns, and the window system takes a while to frame
+    // and show it, while the game would only wait: the page makes what its first paint takes in
+    // that time, at the first turn of the event loop, unless it has been painted by then.
+    QMetaObject::invokeMethod(
+        this, [this] { m_sheet->prepare(m_sheet->visibleRegion()); }, Qt::QueuedConnection);
 }
 
 void FaceGuide::addSection(const QString &title, std::vector<std::unique_ptr<GuideCell>> cells)
@@ -187,19 +190,19 @@ std::vector<std::unique_ptr<GuideCell>> FaceGuide::partCells(Part part, int scal
     std::vector<std::unique_ptr<GuideCell>> cells;
     for (const GuideEntry &entry : GuideEntries::entries(part))
         cells.push_back(std::make_unique<GuideCell>(
-            QVector<GuideCell::Face>{{entry.picture, entry.character, entry.accessibleName}},
+            QVector<GuideCell::Face>{{entry.face, entry.character, entry.accessibleName}},
             entry.description, scale, GuideCell::Words::BesideOrBelow, m_fonts.text,
             m_fonts.characters));
     return cells;
 }
 
-std::vector<std::unique_ptr<GuideCell>> FaceGuide::trapCells(GuideFaces &faces, int scale) const
+std::vector<std::unique_ptr<GuideCell>> FaceGuide::trapCells(int scale) const
 {
     std::vector<std::unique_ptr<GuideCell>> cells;
     for (const GuideTrap &trap : GuideTraps::traps()) {
-        const QImage real = faces.face(trap.real[0], trap.real[1], trap.real[2], trap.real[3]);
-        const QImage seenAs =
-            faces.face(trap.seenAs[0], trap.seenAs[1], trap.seenAs[2], trap.seenAs[3]);
+        const GuideFaces::Parts real{trap.real[0], trap.real[1], trap.real[2], trap.real[3]};
+        const GuideFaces::Parts seenAs{trap.seenAs[0], trap.seenAs[1], trap.seenAs[2],
+                                       trap.seenAs[3]};
         cells.push_back(std::make_unique<GuideCell>(
             QVector<GuideCell::Face>{
                 {real, trap.realAnswer(), QStringLiteral("piège ") + trap.realAnswer()},

@@ -10,7 +10,6 @@
 #include <vector>
 
 class GuideCell;
-class GuideFaces;
 class GuideSheet;
 class QScrollArea;
 
@@ -39,7 +38,7 @@ protected:
 private:
     void addSection(const QString &heading, std::vector<std::unique_ptr<GuideCell>> cells);
     std::vector<std::unique_ptr<GuideCell>> partCells(GuideEntries::Part part, int scale) const;
-    std::vector<std::unique_ptr<GuideCell>> trapCells(GuideFaces &faces, int scale) const;
+    std::vector<std::unique_ptr<GuideCell>> trapCells(int scale) const;
 
     struct Fonts
     {

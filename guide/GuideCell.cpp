@@ -20,8 +20,11 @@ GuideCell::GuideCell(const QVector<Face> &faces, const QString &words, int scale
 {
     const QFontMetrics characterMetrics(characterFont);
     m_characterWidth = characterMetrics.horizontalAdvance(QLatin1Char('M')) + 8;
+    m_pictures.reserve(faces.size());
+    m_characters.reserve(size_t(faces.size()));
     for (const Face &face : faces) {
-        m_pictures << PixelPicture(face.picture, scale);
+        m_pictures << PixelPicture([parts = face.parts] { return GuideFaces().face(parts); },
+                                   GuideFaces::Size, scale);
         // A colour's "rien" is a word, not a character to type.
         const bool typed = face.characters.size() <= 4 && face.characters != QLatin1String("rien");
         m_characters.push_back(
@@ -112,10 +115,12 @@ GuideCell::Arrangement GuideCell::arrange(int width) const
 
 int GuideCell::heightForWidth(int width) const
 {
-    if (const auto found = m_heights.constFind(width); found != m_heights.constEnd())
-        return *found;
+    for (const Height &known : m_heights)
+        if (known.width == width)
+            return known.height;
     const int height = arrange(width).height;
-    m_heights.insert(width, height);
+    m_heights[m_nextHeight] = {width, height};
+    m_nextHeight = (m_nextHeight + 1) % m_heights.size();
     return height;
 }
 

@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "GuideFaces.h"
 #include "GuideText.h"
 #include "PixelPicture.h"
 
-#include <QHash>
-#include <QImage>
 #include <QRect>
 #include <QString>
+#include <QVarLengthArray>
 #include <QVector>
 
+#include <array>
 #include <memory>
 
 class QPainter;
@@ -23,7 +24,8 @@ class GuideCell
 public:
     struct Face
     {
-        QImage picture;
+        // Composed when the cell is first painted.
+        GuideFaces::Parts parts;
         QString characters;
         // For screen readers, the picture's own name.
         QString accessibleName;
@@ -33,8 +35,9 @@ public:
     // Where each piece goes for a width, in the cell's own coordinates.
     struct Arrangement
     {
-        QVector<QRect> pictures;
-        QVector<QRect> characters;
+        // A cell shows one or two faces: their places are kept in the arrangement itself.
+        QVarLengthArray<QRect, 2> pictures;
+        QVarLengthArray<QRect, 2> characters;
         QRect words;
         int height = 0;
     };
@@ -73,7 +76,13 @@ private:
     int m_characterWidth;
     int m_preferredWordsWidth;
     int m_fewWordsWidth;
-    // Laying text out is what the guide spends its time on; the texts never change, so each
-    // width is measured once.
-    mutable QHash<int, int> m_heights;
+    // Laying text out is what the guide spends its time on; the texts never change, so the
+    // last few widths asked for are measured once. A page asks for two or three.
+    struct Height
+    {
+        int width = -1;
+        int height = 0;
+    };
+    mutable std::array<Height, 4> m_heights;
+    mutable size_t m_nextHeight = 0;
 };

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GuideEntries.h"
 
-#include "GuideFaces.h"
 #include "Module1.h"
 
 namespace GuideEntries {
@@ -119,17 +118,21 @@ QString partName(Part part)
 QVector<GuideEntry> entries(Part part)
 {
     QVector<GuideEntry> list;
-    // One face picture composes them all, each from the starting face with this one part changed.
-    GuideFaces faces;
     for (const QString &value : drawnValues(part)) {
         GuideEntry entry;
         entry.character = value.isEmpty() ? QStringLiteral("rien") : value;
         entry.description = describe(part, value);
-        // The yellow face's code is no digit at all: the colour the face starts with.
-        entry.picture = faces.face(part == Part::Eyes ? value : QString(),
-                                   part == Part::Nose ? value : QString(),
-                                   part == Part::Mouth ? value : QString(),
-                                   part == Part::Color && !value.isEmpty() ? value : QString());
+        // The starting face with this one part changed. The yellow face's code is no digit at
+        // all: the colour the face starts with.
+        switch (part) {
+        case Part::Eyes: entry.face.eyes = value; break;
+        case Part::Nose: entry.face.nose = value; break;
+        case Part::Mouth: entry.face.mouth = value; break;
+        case Part::Color:
+            if (!value.isEmpty())
+                entry.face.colorCode = value;
+            break;
+        }
         entry.accessibleName = partName(part) + QLatin1Char(' ') + entry.character
             + QLatin1Char(' ') + entry.description;
         list << entry;

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QImage>
+#include "GuideFaces.h"
+
 #include <QString>
 #include <QVector>
 
@@ -14,8 +15,8 @@ struct GuideEntry
     // The characters to type; "rien" for the yellow face's missing digit.
     QString character;
     QString description;
-    // The 32 x 32 face at one pixel per picture pixel.
-    QImage picture;
+    // The face that shows it, composed when it is first shown.
+    GuideFaces::Parts face;
     // For screen readers: the part, the character and the description ("yeux : deux points ronds").
     QString accessibleName;
 };

@@ -1,26 +1,34 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "FacePalette.h"
+
 #include <QImage>
 #include <QString>
 
-class FacePicture;
-
-// Composes the guide's faces through the game's own face picture, so that the guide shows what
-// the game shows: one box for all of them, each face starting from the face the window opens
-// with and taking the parts it is given.
+// Composes the guide's faces as the game's face picture stacks them, each part looked up in the
+// game's own tables, each face starting from the face the window opens with and taking the parts
+// it is given. The pictures it reads for them go with it: the guide keeps the faces it composes,
+// not the parts they were made of.
 class GuideFaces
 {
 public:
-    GuideFaces();
-    ~GuideFaces();
-    GuideFaces(const GuideFaces &) = delete;
-    GuideFaces &operator=(const GuideFaces &) = delete;
+    // A face's parts as the draws write them; a null part keeps the starting face's.
+    struct Parts
+    {
+        QString eyes;
+        QString nose;
+        QString mouth;
+        QString colorCode;
+    };
+    // Every face part is a picture of this size, and so is every face.
+    static constexpr QSize Size{32, 32};
 
-    // The 32 x 32 face at one pixel per picture pixel. A null part keeps the starting face's.
-    QImage face(const QString &eyes, const QString &nose, const QString &mouth,
-                const QString &colorCode);
+    GuideFaces();
+
+    // The face at one pixel per picture pixel, a byte a pixel.
+    QImage face(const Parts &parts) const;
 
 private:
-    FacePicture *m_box;
+    FacePalette m_palette;
 };

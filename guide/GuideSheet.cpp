@@ -4,6 +4,7 @@
 #include "GuideSheetAccessible.h"
 #include "GuideText.h"
 
+#include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -140,8 +141,11 @@ int GuideSheet::arrange(int width, bool apply)
         for (int row = 1; row < rows; ++row)
             tops[row] = tops[row - 1] + heights[row - 1] + RowGap;
         if (apply) {
+            // Kept for as long as the width stays: no room beyond the cells.
             block.cellRects.clear();
+            block.cellRects.reserve(count);
             block.arrangements.clear();
+            block.arrangements.reserve(count);
             for (int i = 0; i < count; ++i) {
                 block.cellRects << QRect(Margin + (i / rows) * (cellWidth + ColumnGap),
                                          tops[i % rows], cellWidth, heights[i % rows]);
@@ -187,9 +191,24 @@ void GuideSheet::resizeEvent(QResizeEvent *event)
     arrange(width(), true);
 }
 
+// The page's own paint, onto a single pixel: whatever it draws is cut off, and what it makes on
+// the way stays.
+void GuideSheet::prepare(const QRegion &region)
+{
+    if (m_painted || region.isEmpty())
+        return;
+    QImage pixel(1, 1, QImage::Format_RGB32);
+    // Glyphs are kept for the scale they were drawn at.
+    pixel.setDevicePixelRatio(devicePixelRatioF());
+    m_preparing = true;
+    render(&pixel, QPoint(), region, QWidget::RenderFlags());
+    m_preparing = false;
+}
+
 // Only what the scrolled window shows of the page is painted.
 void GuideSheet::paintEvent(QPaintEvent *event)
 {
+    m_painted = m_painted || !m_preparing;
     const QRect exposed = event->rect();
     const qreal ratio = devicePixelRatioF();
     QPainter painter(this);

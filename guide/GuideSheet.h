@@ -48,6 +48,11 @@ public:
     // Every text and face in reading order, where the page's width puts them.
     QVector<Piece> pieces() const;
 
+    // Makes ahead what painting `region` of the page takes and keeps: the faces there, composed,
+    // and the glyphs of its texts, which their fonts keep drawn. Once the page has been painted,
+    // there is nothing left to make.
+    void prepare(const QRegion &region);
+
     // The width at which every group shows `columns` columns of cells side by side.
     int widthForColumns(int columns) const;
     int heightForWidth(int width) const override;
@@ -76,4 +81,6 @@ private:
     std::vector<Block> m_blocks;
     // Each width is laid out once: the texts never change.
     mutable QHash<int, int> m_heights;
+    bool m_painted = false;
+    bool m_preparing = false;
 };

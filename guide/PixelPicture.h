@@ -3,6 +3,8 @@
 
 #include <QImage>
 
+#include <functional>
+
 class QPainter;
 
 // A small picture shown at a whole number of screen pixels per picture pixel, without smoothing,
@@ -13,16 +15,23 @@ class PixelPicture
 {
 public:
     PixelPicture(const QImage &picture, int scale);
+    // A picture of `size` pixels that `make` makes the first time it is shown or asked for, and
+    // that is kept from then on: a page of many pictures makes only those it shows.
+    PixelPicture(std::function<QImage()> make, QSize size, int scale);
 
-    QImage picture() const { return m_picture; }
+    QImage picture() const;
+    // Whether the picture has been made yet; one given as it is has.
+    bool isMade() const { return !m_make; }
     // Its place, in logical pixels.
-    QSize size() const { return m_picture.size() * m_scale; }
+    QSize size() const { return m_size * m_scale; }
     // Screen pixels per picture pixel at a device pixel ratio.
     int deviceScale(qreal devicePixelRatio) const;
     // Into its place at `topLeft`, on a painter of the given device pixel ratio.
     void draw(QPainter *painter, const QPoint &topLeft, qreal devicePixelRatio) const;
 
 private:
-    QImage m_picture;
+    mutable std::function<QImage()> m_make;
+    mutable QImage m_picture;
+    QSize m_size;
     int m_scale;
 };

@@ -115,6 +115,8 @@ private slots:
     void everyTextHasTheRoomItNeeds();
     void laysItselfOutForTheRoom_data();
     void laysItselfOutForTheRoom();
+    void composesOnlyTheFacesShown_data();
+    void composesOnlyTheFacesShown();
 };
 
 void TestFaceGuide::listsEveryValueOfEachDraw_data()
@@ -398,6 +400,60 @@ void TestFaceGuide::laysItselfOutForTheRoom()
                 QVERIFY(&next == &part || !next.intersects(part));
         }
     }
+}
+
+void TestFaceGuide::composesOnlyTheFacesShown_data()
+{
+    QTest::addColumn<bool>("prepared");
+    QTest::newRow("painted") << false;
+    QTest::newRow("made ahead of the paint") << true;
+}
+
+// A face is composed once its cell comes into view, painted or made ahead of the paint, and not
+// before: a guide opened at the top holds the faces at the top only, until it is scrolled.
+void TestFaceGuide::composesOnlyTheFacesShown()
+{
+    QFETCH(bool, prepared);
+    FaceGuide guide;
+    guide.fitTo(QSize(600, 500));
+    GuideSheet *sheet = guide.sheet();
+    // Shown, but not yet painted.
+    guide.setAttribute(Qt::WA_DontShowOnScreen);
+    guide.show();
+    const QRect top = sheet->visibleRegion().boundingRect();
+    QVERIFY(!top.isEmpty());
+    if (prepared)
+        sheet->prepare(sheet->visibleRegion());
+    else
+        sheet->grab(top);
+    // How many faces are made, or -1 where one is made out of the part shown or not made in it.
+    const auto made = [sheet](const QRect &shown) {
+        int faces = 0;
+        for (const GuideSheet::Piece &piece : sheet->pieces())
+            if (piece.picture) {
+                if (piece.picture->isMade() != piece.cell.intersects(shown))
+                    return -1;
+                faces += piece.picture->isMade();
+            }
+        return faces;
+    };
+    const int atTop = made(top);
+    QVERIFY(atTop > 0);
+    QVERIFY(atTop < 46 + 2 * GuideTraps::traps().size());
+    // Made ahead, they are not made again: the paint finds them there.
+    if (prepared) {
+        sheet->grab(top);
+        QCOMPARE(made(top), atTop);
+    }
+    QScrollBar *bar = guide.scrollArea()->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    const QRect bottom = sheet->visibleRegion().boundingRect();
+    QVERIFY(!bottom.intersects(top));
+    sheet->grab(bottom);
+    for (const GuideSheet::Piece &piece : sheet->pieces())
+        if (piece.picture)
+            QCOMPARE(piece.picture->isMade(),
+                     piece.cell.intersects(top) || piece.cell.intersects(bottom));
 }
 
 QTEST_MAIN(TestFaceGuide)
