@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "RetainedScrollStyle.h"
 
+#include "BandedImage.h"
 #include "FewColours.h"
 
 #include <QApplication>
@@ -16,16 +17,12 @@
 namespace {
 
 constexpr int KeptLooks = 4;
-// Qt's raster engine splits a fill of 96 spans or more across its pool of threads. A band this
-// many lines of the image high holds fewer, even scaled, where a frame's two sides make two
-// spans a line and the handle's rounded ends a few more.
-constexpr int BandLines = 32;
 
 // The band height, in the bar's own units, that covers whole lines of the image at `ratio`; 0
 // where no band does, and the bar is painted whole.
 int bandHeight(qreal ratio)
 {
-    for (int band = int(BandLines / ratio); band > 0; --band) {
+    for (int band = int(BandedImage::Lines / ratio); band > 0; --band) {
         const qreal lines = band * ratio;
         if (std::abs(lines - std::round(lines)) < 1e-6)
             return band;
@@ -91,34 +88,6 @@ void RetainedScrollStyle::drawComplexControl(ComplexControl control,
     if (m_looks.size() > KeptLooks)
         m_looks.removeLast();
     // Copied a band at a time too: where the screen's pixels are not the image's (a scaled
-    // screen, a window of another depth), a copy is a fill as well. A kept look of a byte a pixel
-    // is turned into the screen's pixels a band at a time, here: handed to the painter as it is,
-    // the whole picture would be converted again for every band.
-    const QImage &picture = m_looks.first().picture;
-    const bool indexed = picture.format() == QImage::Format_Indexed8;
-    QImage band;
-    QVector<QRgb> colours;
-    if (indexed) {
-        band = QImage(picture.width(), std::min(BandLines, picture.height()), QImage::Format_RGB32);
-        band.setDevicePixelRatio(ratio);
-        colours = picture.colorTable();
-    }
-    for (int top = 0; top < picture.height(); top += BandLines) {
-        const int lines = std::min(BandLines, picture.height() - top);
-        const QRectF target(bar->rect.x(), bar->rect.y() + top / ratio, picture.width() / ratio,
-                            lines / ratio);
-        if (!indexed) {
-            painter->drawImage(target, picture, QRectF(0, top, picture.width(), lines));
-            continue;
-        }
-        const uchar *in = picture.constScanLine(top);
-        uchar *out = band.bits();
-        for (int y = 0; y < lines; ++y) {
-            std::transform(in, in + picture.width(), reinterpret_cast<QRgb *>(out),
-                           [table = colours.constData()](uchar index) { return table[index]; });
-            in += picture.bytesPerLine();
-            out += band.bytesPerLine();
-        }
-        painter->drawImage(target, band, QRectF(0, 0, band.width(), lines));
-    }
+    // screen, a window of another depth), a copy is a fill as well.
+    BandedImage::draw(*painter, bar->rect.topLeft(), m_looks.first().picture);
 }
