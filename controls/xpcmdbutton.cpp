@@ -107,7 +107,8 @@ void xpcmdbutton::Timer1_Timer()
     // Purely geometric, and cheap: a hidden, disabled or covered control is tested all the same,
     // and nothing is painted until the pointer is found outside.
     PointerActivity &activity = PointerActivity::instance();
-    const QPoint at = m_pointerAt.map(*m_pointer, this, m_pointer->GetCursorPos(), activity.generation());
+    const QPoint at =
+        m_pointerAt.map(*m_pointer, this, m_pointer->GetCursorPos(), activity.generation());
     if (at.x() < 0 || at.y() < 0 || at.x() > width() || at.y() > height()) {
         Timer1.stop();
         m_resting = false;
@@ -165,11 +166,11 @@ void xpcmdbutton::RefreshSkin()
 void xpcmdbutton::PaintSkin(short cell)
 {
     // A surface that already shows this cell at this size would not change by a pixel: every
-    // move over the control and every property the host restores asks for the same look. The
-    // pixel ratio is left to the paint event, which draws the surface anew whenever it no
-    // longer fits the screen (`redrawSurface`); asking the screen for it here, on every move,
-    // would cost more than the rest of the move's handling.
-    if (cell == m_paintedCell && m_surface.matches(size(), m_surface.image().devicePixelRatio()))
+    // move over the control and every property the host restores asks for the same look. A new
+    // pixel ratio is the paint event's to find, which draws the surface anew for the screen
+    // (`redrawSurface`): asking the screen for its ratio here, on every move, cost twice the
+    // rest of the control's own handling of the move.
+    if (cell == m_paintedCell && m_surface.holds(size()))
         return;
     drawCell(cell);
     update();
