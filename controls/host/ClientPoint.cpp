@@ -8,6 +8,15 @@
 QPoint ClientPoint::map(const PointerPosition &pointer, const QWidget *widget, const QPoint &screen,
                         quint64 generation)
 {
+    // Something has happened since the last mapping: while the pointer moves, every tick comes
+    // after some event, and mapping is then all there is to do.
+    if (generation != m_generation || &pointer != m_pointer || widget != m_widget) {
+        m_pointer = &pointer;
+        m_widget = widget;
+        m_generation = generation;
+        m_known = false;
+        return pointer.ScreenToClient(widget, screen);
+    }
     // A widget moved while hidden hears of it only when shown again, so where it and its parents
     // stand is read from their geometry rather than trusted to the activity count.
     QPoint inWindow;
@@ -17,11 +26,8 @@ QPoint ClientPoint::map(const PointerPosition &pointer, const QWidget *widget, c
         window = window->parentWidget();
     }
     const QPoint windowAt = window->geometry().topLeft();
-    if (&pointer != m_pointer || widget != m_widget || generation != m_generation
-        || screen != m_screen || inWindow != m_inWindow || windowAt != m_windowAt) {
-        m_pointer = &pointer;
-        m_widget = widget;
-        m_generation = generation;
+    if (!m_known || screen != m_screen || inWindow != m_inWindow || windowAt != m_windowAt) {
+        m_known = true;
         m_screen = screen;
         m_inWindow = inWindow;
         m_windowAt = windowAt;

@@ -19,10 +19,12 @@ public:
                quint64 generation);
 
 private:
-    // What the last mapping depended on, and what it gave.
+    // What the last mapping depended on, and what it gave; `m_known` once a second mapping
+    // with nothing happened between has kept them.
     const PointerPosition *m_pointer = nullptr;
     const QWidget *m_widget = nullptr;
     quint64 m_generation = 0;
+    bool m_known = false;
     QPoint m_screen;
     QPoint m_inWindow;
     QPoint m_windowAt;
