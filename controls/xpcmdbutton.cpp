@@ -106,7 +106,9 @@ void xpcmdbutton::Timer1_Timer()
 {
     // Purely geometric, and cheap: a hidden, disabled or covered control is tested all the same,
     // and nothing is painted until the pointer is found outside.
-    const QPoint at = m_pointer->ScreenToClient(this, m_pointer->GetCursorPos());
+    PointerActivity &activity = PointerActivity::instance();
+    const QPoint at =
+        m_pointerAt.map(*m_pointer, this, m_pointer->GetCursorPos(), activity.generation());
     if (at.x() < 0 || at.y() < 0 || at.x() > width() || at.y() > height()) {
         Timer1.stop();
         m_resting = false;
@@ -119,11 +121,16 @@ void xpcmdbutton::Timer1_Timer()
     // second for it. The test rests until such an event comes, and then ticks again as before.
     // A pointer whose moves do not all reach us (over another client's window raised over this
     // one, or grabbed away) may move unheard: that one is polled as before.
-    const PointerActivity &activity = PointerActivity::instance();
     if (m_ticked && activity.generation() == m_tickedAt && m_pointer->reportsEveryMove()) {
         Timer1.stop();
         m_resting = true;
-        PointerActivity::instance().wakeOnNext(this, [this] { wakeLeaveTest(); });
+        if (!m_wakeAsked) {
+            m_wakeAsked = true;
+            activity.wakeOnNext(this, [this] {
+                m_wakeAsked = false;
+                wakeLeaveTest();
+            });
+        }
         return;
     }
     m_ticked = true;
@@ -158,9 +165,12 @@ void xpcmdbutton::RefreshSkin()
 
 void xpcmdbutton::PaintSkin(short cell)
 {
-    // A surface that already shows this cell at this size and ratio would not change by a pixel:
-    // every move over the control and every property the host restores asks for the same look.
-    if (cell == m_paintedCell && m_surface.matches(size(), devicePixelRatioF()))
+    // A surface that already shows this cell at this size would not change by a pixel: every
+    // move over the control and every property the host restores asks for the same look. A new
+    // pixel ratio is the paint event's to find, which draws the surface anew for the screen
+    // (`redrawSurface`): asking the screen for its ratio here, on every move, cost twice the
+    // rest of the control's own handling of the move.
+    if (cell == m_paintedCell && m_surface.holds(size()))
         return;
     drawCell(cell);
     update();

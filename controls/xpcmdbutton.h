@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ClickTracker.h"
+#include "ClientPoint.h"
 #include "PictureClip.h"
 #include "SkinnedControl.h"
 
@@ -89,6 +90,9 @@ private:
 
     // The leave test stopped with the pointer inside, until something may have moved it.
     bool m_resting = false;
+    // A wake asked of the pointer's activity and not yet come. One serves however often the
+    // test rests before it comes.
+    bool m_wakeAsked = false;
     // Whether the test has ticked since it last started, and what the pointer's activity
     // counted then.
     bool m_ticked = false;
@@ -96,6 +100,7 @@ private:
 
     short m_paintedCell = -1;
     const PointerPosition *m_pointer;
+    ClientPoint m_pointerAt;
     ClickTracker m_clicks;
     int m_accessKey = 0;
     // The focus rectangle's dots, for the size they were set out for.

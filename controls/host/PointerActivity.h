@@ -29,6 +29,8 @@ public:
     quint64 generation() const { return m_generation; }
     // `wake` runs once, at the next such event, unless `context` is gone by then.
     void wakeOnNext(QObject *context, std::function<void()> wake);
+    // How many wakes wait for the next event, those of contexts gone since included.
+    std::size_t waiting() const { return m_waiting.size(); }
 
     static bool mayMovePointer(QEvent::Type type);
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override;

@@ -26,6 +26,8 @@ public:
 
     const QImage &image() const { return m_image; }
     bool matches(const QSize &size, qreal devicePixelRatio) const;
+    // Whether it holds `size` logical pixels, at the ratio it was last made for.
+    bool holds(const QSize &size) const { return matches(size, m_image.devicePixelRatio()); }
     void setObserver(Observer observer) { m_observer = std::move(observer); }
 
 private:

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ButtonBench.h"
 #include "Label.h"
+#include "PointerActivity.h"
 #include "xpcmdbutton.h"
 
 #include <QSignalSpy>
@@ -25,6 +26,10 @@ private slots:
     void pointerNotHeardOfIsPolled();
     void restingTestWakes_data();
     void restingTestWakes();
+    void restingTicksAskOneWake();
+    void restingAgainKeepsTheWakeAsked();
+    void restingTickFindsThePointerGone_data();
+    void restingTickFindsThePointerGone();
     void labelMovesKeepTheLabelsCoordinates();
     void keysRaiseKeyEventsButNoClick();
     void accessKeyRaisesClick();
@@ -254,6 +259,76 @@ void TestXpCmdButton::restingTestWakes()
     }
 }
 
+// However often the resting test is ticked before anything happens, it waits for one wake, and
+// that one wake starts it again.
+void TestXpCmdButton::restingTicksAskOneWake()
+{
+    Bench bench;
+    const PointerActivity &activity = PointerActivity::instance();
+    play(bench, "move 10 8; tick 10 8; tick 10 8");
+    QVERIFY(!bench.timing());
+    QCOMPARE(activity.waiting(), std::size_t(1));
+    for (int i = 0; i < 20; ++i)
+        bench.button->Timer1_Timer();
+    QCOMPARE(activity.waiting(), std::size_t(1));
+    QVERIFY(!bench.timing());
+
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(bench.window.windowHandle(), &leave);
+    QCOMPARE(activity.waiting(), std::size_t(0));
+    QVERIFY(bench.timing());
+}
+
+// A test that found the pointer gone and then rests again before its wake has come keeps that
+// wake rather than asking another, and the wake still starts it.
+void TestXpCmdButton::restingAgainKeepsTheWakeAsked()
+{
+    Bench bench;
+    const PointerActivity &activity = PointerActivity::instance();
+    play(bench, "move 10 8; tick 10 8; tick 10 8; tick 90 8; tick 10 8");
+    QCOMPARE(bench.events, (QStringList{"MouseMove", "MouseOut"}));
+    QVERIFY(!bench.timing());
+    QCOMPARE(activity.waiting(), std::size_t(1));
+
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(bench.window.windowHandle(), &leave);
+    QVERIFY(bench.timing());
+    bench.events.clear();
+    play(bench, "tick 90 8");
+    QCOMPARE(bench.events, QStringList{"MouseOut"});
+}
+
+// A resting tick finds the pointer gone whatever put it off the control, even what the program
+// hears nothing of at once: the pointer placed elsewhere, the control moved while hidden.
+void TestXpCmdButton::restingTickFindsThePointerGone_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("pointer placed elsewhere") << "pointer";
+    QTest::newRow("hidden control moved from under it") << "move hidden";
+    QTest::newRow("hidden control resized from under it") << "shrink hidden";
+}
+
+void TestXpCmdButton::restingTickFindsThePointerGone()
+{
+    QFETCH(QString, change);
+    Bench bench;
+    play(bench, "move 70 8; hide; tick 70 8; tick 70 8");
+    QVERIFY(!bench.timing());
+    for (int i = 0; i < 3; ++i)
+        bench.button->Timer1_Timer();
+    bench.events.clear();
+
+    if (change == QLatin1String("pointer"))
+        bench.pointer.placeOver(bench.button, QPoint(90, 8));
+    else if (change == QLatin1String("move hidden"))
+        bench.button->move(bench.button->pos() + QPoint(0, 30));
+    else if (change == QLatin1String("shrink hidden"))
+        bench.button->resize(40, 17);
+    bench.button->Timer1_Timer();
+    QCOMPARE(bench.events, QStringList{"MouseOut"});
+    QCOMPARE(bench.look(), QStringLiteral("Normal"));
+}
+
 void TestXpCmdButton::labelMovesKeepTheLabelsCoordinates()
 {
     Bench bench;
@@ -300,9 +375,6 @@ void TestXpCmdButton::doubleClickRaisesOneClick()
     Mouse::release(bench.button, at);
     QCOMPARE(bench.events, (QStringList{"MouseDown", "MouseUp", "Click", "MouseUp"}));
 }
-
-// The main window hides the clicked button and shows the next in its place; a quick second
-// click there comes as a double click with no press of its own before it.
 
 // The main window hides the clicked button and shows the next in its place; a quick second
 // click there comes as a double click with no press of its own before it.
