@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SkinnedControl.h"
 
+#include "BandedImage.h"
 #include "ControlCaption.h"
 #include "Label.h"
 #include "MouseNotice.h"
@@ -76,7 +77,9 @@ void SkinnedControl::paintEvent(QPaintEvent *)
     if (!m_surface.matches(size(), devicePixelRatioF()))
         redrawSurface();
     QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), m_surface.image());
+    // The frame's surface is tall enough, drawn whole, to start Qt's painting threads at the
+    // window's first paint.
+    BandedImage::draw(painter, QPointF(0, 0), m_surface.image());
     paintOverSurface(painter);
 }
 

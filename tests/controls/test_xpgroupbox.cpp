@@ -3,6 +3,7 @@
 #include "Label.h"
 #include "xpgroupbox.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QtTest>
@@ -36,6 +37,11 @@ struct Host
     xpgroupbox *box = nullptr;
 };
 
+int threads()
+{
+    return int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
+
 QImage grabbed(QWidget &widget)
 {
     return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -47,6 +53,9 @@ class TestXpGroupBox : public QObject
 {
     Q_OBJECT
 private slots:
+    // First, before anything else in the process has painted and started Qt's painting threads.
+    void paintStartsNoPaintingThreads_data();
+    void paintStartsNoPaintingThreads();
     void framePictureIsItsFile();
     void workedExample();
     void topLineFollowsTheLabel_data();
@@ -65,6 +74,25 @@ private slots:
     void newInstance();
     void mouseAndClickEvents();
 };
+
+void TestXpGroupBox::paintStartsNoPaintingThreads_data()
+{
+    QTest::addColumn<QSize>("size");
+    // The main window's frame, and one of a screen high.
+    QTest::newRow("105 x 153") << QSize(105, 153);
+    QTest::newRow("105 x 1000") << QSize(105, 1000);
+}
+
+void TestXpGroupBox::paintStartsNoPaintingThreads()
+{
+    QFETCH(QSize, size);
+    const int before = threads();
+    Host host;
+    host.window.resize(size + QSize(20, 20));
+    host.box->resize(size);
+    host.box->repaint();
+    QCOMPARE(threads(), before);
+}
 
 void TestXpGroupBox::workedExample()
 {
