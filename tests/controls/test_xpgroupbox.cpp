@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ControlHostDoubles.h"
 #include "Label.h"
+#include "ProcessThreads.h"
 #include "xpgroupbox.h"
 
-#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QtTest>
@@ -36,11 +36,6 @@ struct Host
     QWidget window;
     xpgroupbox *box = nullptr;
 };
-
-int threads()
-{
-    return int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
-}
 
 QImage grabbed(QWidget &widget)
 {
@@ -86,12 +81,12 @@ void TestXpGroupBox::paintStartsNoPaintingThreads_data()
 void TestXpGroupBox::paintStartsNoPaintingThreads()
 {
     QFETCH(QSize, size);
-    const int before = threads();
+    const int before = processThreads();
     Host host;
     host.window.resize(size + QSize(20, 20));
     host.box->resize(size);
     host.box->repaint();
-    QCOMPARE(threads(), before);
+    QCOMPARE(processThreads(), before);
 }
 
 void TestXpGroupBox::workedExample()

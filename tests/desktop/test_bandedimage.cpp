@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BandedImage.h"
 
-#include <QDir>
+#include "ProcessThreads.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QTest>
@@ -9,11 +10,6 @@
 #include <cmath>
 
 namespace {
-
-int threads()
-{
-    return int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
-}
 
 // A picture whose every line differs from its neighbours, so that a band put one line off shows.
 QImage stripes(int width, int height, QImage::Format format, qreal ratio)
@@ -58,18 +54,18 @@ private slots:
 
 void TestBandedImage::startsNoPaintingThreads()
 {
-    const int before = threads();
+    const int before = processThreads();
     for (const qreal ratio : {1.0, 1.5, 2.0})
         for (const QImage::Format format :
              {QImage::Format_RGB32, QImage::Format_ARGB32, QImage::Format_Indexed8})
             drawn(stripes(120, int(400 * ratio), format, ratio), ratio, BandedImage::draw);
-    QCOMPARE(threads(), before);
+    QCOMPARE(processThreads(), before);
     // Drawn whole, the same picture has the pool start its threads: the count above could grow.
     drawn(stripes(120, 800, QImage::Format_ARGB32, 2), 2,
           [](QPainter &painter, const QPointF &at, const QImage &image) {
               painter.drawImage(at, image);
           });
-    QVERIFY(threads() > before);
+    QVERIFY(processThreads() > before);
 }
 
 void TestBandedImage::drawsWhatThePainterDraws_data()

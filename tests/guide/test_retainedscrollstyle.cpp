@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "RetainedScrollStyle.h"
 
+#include "ProcessThreads.h"
+
 #include <QApplication>
-#include <QDir>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyleFactory>
@@ -41,11 +42,6 @@ QImage painted(const QStyle &style, const QStyleOptionSlider &option, const QWid
     return image;
 }
 
-int threads()
-{
-    return int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
-}
-
 } // namespace
 
 class TestRetainedScrollStyle : public QObject
@@ -64,17 +60,17 @@ void TestRetainedScrollStyle::startsNoPaintingThreads()
 {
     QScrollBar bar;
     RetainedScrollStyle retained;
-    const int before = threads();
+    const int before = processThreads();
     // Bars of a screen high at every ratio, the handle at either end and between bands.
     for (const qreal ratio : {1.0, 1.25, 1.5, 2.0})
         for (const int value : {0, 470, 1000})
             painted(retained, barOption(bar, 1400, value), bar, ratio, Qt::white);
-    QCOMPARE(threads(), before);
+    QCOMPARE(processThreads(), before);
     const QStyleOptionSlider option = barOption(bar, 1400, 500);
     // The style it stands for starts them for a bar this tall: the count above could grow.
     const std::unique_ptr<QStyle> plain(QStyleFactory::create(QApplication::style()->name()));
     painted(*plain, option, bar, 2, Qt::white);
-    QVERIFY(threads() > before);
+    QVERIFY(processThreads() > before);
 }
 
 void TestRetainedScrollStyle::paintsTheStylesPixels_data()
