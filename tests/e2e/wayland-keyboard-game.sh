@@ -45,11 +45,20 @@ read_face || { screenshot "$shots-start.png"; fail "no face on the screen at the
 ((FACE_SCALE == ${WL_SCALE:-1})) || fail "the face is drawn at scale $FACE_SCALE on a screen at scale ${WL_SCALE:-1}"
 key Return                                # "Démarrer", the button on view
 # As with Alt+M: on a loaded machine the compositor may still be handing the keyboard back from the
-# closed menu and drop the key. The game has not started then (the first button is still on view).
-if ! wait_for 5 button_on_view 2; then
+# closed menu and drop the key, or the menu bar may still hold the keyboard and open its menu on
+# Return. The game has not started then (the first button is still on view): close any menu, and
+# press Return again.
+for attempt in 1 2 3; do
+  wait_for 5 button_on_view 2 && break
   [[ $(atspi_read button) == 1 ]] || fail "Return on Démarrer, and the button on view is $(atspi_read button)"
+  ((attempt < 3)) || fail "three times Return on Démarrer, and no game started"
+  if atspi_read menu >/dev/null; then
+    key Escape
+    key Escape
+    wait_for 5 menu_closed || fail "Escape left the menu open"
+  fi
   key Return
-fi
+done
 right=0 guessed=0 shown=${FACES[*]}
 for round in 1 2 3 4 5 6 7 8 9 10; do
   wait_for 10 button_on_view $((round + 1)) || fail "round $round, and the button on view is $(atspi_read button)"
