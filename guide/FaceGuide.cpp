@@ -2,14 +2,14 @@
 #include "FaceGuide.h"
 
 #include "AccessibleRole.h"
-#include "RetainedScrollStyle.h"
 #include "GuideCell.h"
 #include "GuideSheet.h"
 #include "GuideText.h"
 #include "GuideTraps.h"
+#include "RetainedScrollStyle.h"
 
-#include <QFontDatabase>
 #include <QCloseEvent>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
