@@ -11,6 +11,7 @@
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QScrollArea>
@@ -118,6 +119,8 @@ FaceGuide::FaceGuide(QWidget *parent) : QWidget(parent, Qt::Window)
     setWindowTitle(QStringLiteral("Comment jouer"));
     // Read out as the window it is, by its title, not as a filler.
     AccessibleRole::set(this, QAccessible::Window);
+    // Asked before the page is built, the window manager works the frame out while it is.
+    m_frame.emplace(this);
     // Latin text needs no shaping, and shaping its some four thousand words is most of what
     // opening the guide costs; the words are laid out as the font's advances have them.
     QFont unshaped = font();
@@ -175,8 +178,18 @@ void FaceGuide::showEvent(QShowEvent *event)
     // The window is asked for once this returns, and the window system takes a while to frame
     // and show it, while the game would only wait: the page makes what its first paint takes in
     // that time, at the first turn of the event loop, unless it has been painted by then.
+    // So does the bar, whose style paints each of its looks once and keeps it.
     QMetaObject::invokeMethod(
-        this, [this] { m_sheet->prepare(m_sheet->visibleRegion()); }, Qt::QueuedConnection);
+        this,
+        [this] {
+            m_sheet->prepare(m_sheet->visibleRegion());
+            if (QScrollBar *bar = m_scroll->verticalScrollBar(); bar->isVisible()) {
+                QImage pixel(1, 1, QImage::Format_RGB32);
+                pixel.setDevicePixelRatio(bar->devicePixelRatioF());
+                bar->render(&pixel);
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 void FaceGuide::addSection(const QString &title, std::vector<std::unique_ptr<GuideCell>> cells)

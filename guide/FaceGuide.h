@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "FrameExtents.h"
 #include "GuideEntries.h"
 
 #include <QFont>
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class GuideCell;
@@ -25,6 +27,9 @@ public:
     // Sizes the window for `room`, the room its client area has on the screen: the whole guide
     // where it fits, else as much as fits, scrolled down. Shown unfitted, it fits the screen.
     void fitTo(const QSize &room);
+    // The frame the window manager said, when the guide was made, that it would put round it;
+    // none where the window system cannot tell. Waits for the answer the first time.
+    std::optional<QMargins> frameToCome() { return m_frame ? m_frame->answer() : std::nullopt; }
     // The width that shows the guide in its widest arrangement.
     int preferredWidth() const;
     GuideSheet *sheet() const { return m_sheet; }
@@ -48,6 +53,7 @@ private:
         QFont characters;
     } m_fonts;
 
+    std::optional<FrameExtents::Request> m_frame;
     GuideSheet *m_sheet = nullptr;
     QScrollArea *m_scroll = nullptr;
     bool m_fitted = false;

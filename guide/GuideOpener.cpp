@@ -79,13 +79,9 @@ void GuideOpener::placeAndSize()
 // guide, which can be resized, may get handles that the main window has not.
 QSize GuideOpener::guideFrame()
 {
-    if (!m_frameAsked) {
-        m_frameAsked = true;
-        m_askedFrame = FrameExtents::ask(m_guide.get());
-    }
-    if (m_askedFrame) {
+    if (const std::optional<QMargins> asked = m_guide->frameToCome()) {
         const QWindow *native = m_guide->windowHandle();
-        return FrameExtents::added(*m_askedFrame, native ? native->devicePixelRatio() : 1);
+        return FrameExtents::added(*asked, native ? native->devicePixelRatio() : 1);
     }
     const QSize learnt = m_guide->frameGeometry().size() - m_guide->size();
     if (!learnt.isEmpty())

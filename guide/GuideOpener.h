@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QMargins>
 #include <QObject>
 #include <QPointer>
 
 #include <memory>
-#include <optional>
 
 class FaceGuide;
 class QWidget;
@@ -40,8 +38,4 @@ private:
     QPointer<QWidget> m_mainWindow;
     std::unique_ptr<FaceGuide> m_guide;
     QPointer<QWidget> m_returnTo;
-    // The guide's frame in the screen's pixels, as the window manager told it before the first
-    // opening; asked once.
-    std::optional<QMargins> m_askedFrame;
-    bool m_frameAsked = false;
 };

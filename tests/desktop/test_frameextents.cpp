@@ -56,7 +56,9 @@ void TestFrameExtents::noneWithoutAWindowManager()
 {
     QWidget window;
     window.resize(200, 100);
-    QVERIFY(!FrameExtents::ask(&window).has_value());
+    FrameExtents::Request request(&window);
+    QVERIFY(!request.answer().has_value());
+    QVERIFY(!request.answer().has_value());
     QVERIFY(!window.isVisible());
 }
 
