@@ -84,7 +84,10 @@ begin=$(now_ms)
 case $way in
   menu) open_menu_item 2 ;;
   ctrlq) ctrl_q ;;
-  compositor | stalled) close_request "$GAME_WIN" ;;
+  compositor) close_request "$GAME_WIN" ;;
+  # The compositor can be stopped before it has answered swaymsg, which then gives up on the
+  # answer; the request itself has reached it by then.
+  stalled) close_request "$GAME_WIN" || true ;;
   tiled)
     sway_msg "[con_id=$GAME_WIN] floating disable" >/dev/null
     wait_for 5 tiled || fail "the compositor did not tile the window"

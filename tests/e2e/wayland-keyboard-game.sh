@@ -83,8 +83,16 @@ wait_for 10 window_gone "$TALLY" || fail "Return did not dismiss the tally"
 wait_for 5 grep -qx "score=$right" "$(settings_file)" || fail "$right right, and the record reads $(cat "$(settings_file)")"
 echo "a game with the keyboard at scale ${WL_SCALE:-1}: $right right, $guessed behind a mask; the tally and the record agree"
 
-# F1: the guide, a window of its own.
+# F1: the guide, a window of its own, pressed once the main window has the keyboard back from the
+# tally. On a loaded machine a key sent as the compositor hands the keyboard on was once lost under
+# weston, as the first Alt+M above can be: no guide then, and the main window still has the
+# keyboard. Once more.
+wait_for 10 main_has_keyboard || fail "the main window did not get the keyboard back after the tally"
 key F1
-wait_for 10 titled_open "Comment jouer" || fail "F1 opened no window titled Comment jouer"
+if ! wait_for 5 titled_open "Comment jouer"; then
+  main_has_keyboard || fail "F1 opened no guide, and the main window lost the keyboard"
+  key F1
+  wait_for 10 titled_open "Comment jouer" || fail "F1 opened no window titled Comment jouer"
+fi
 screenshot "$shots-guide.png"
 echo "F1 opened the guide"

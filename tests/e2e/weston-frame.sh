@@ -43,7 +43,8 @@ dismiss_box "the verdict"
 # weston fades the box out, and hands the keyboard back to the main window once it has gone.
 wait_for 5 framed_active "$GAME_WIN" || fail "the main window did not get the keyboard back after the box"
 key alt+m
-sleep 0.3
+# S is for the menu once it is on screen; on a busy machine that can take longer than a moment.
+wait_for 5 menu_open || fail "Alt+M opened no menu"
 key s
 SCORES_WIN=$(wait_for 10 open_box) || fail "Alt+M, S opened no scores window"
 read -r _ _ _ _ _ scores_title < <(window "$SCORES_WIN")

@@ -59,6 +59,8 @@ open_box() {
     head -n1 | grep .
 }
 window_gone() { ! game_windows | awk '{print $1}' | grep -qx "$1"; }
+# An open menu of the program: a popup in weston's scene.
+menu_open() { scene | grep -q "role xdg_popup, PID $GAME_PID,"; }
 
 # Starts the program; GAME_PID and GAME_WIN (weston's surface id of its main window) name it.
 game_start() {
