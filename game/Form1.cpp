@@ -9,6 +9,7 @@
 #include "FontStandIn.h"
 #include "InputMasks.h"
 #include "MaximiseRefusal.h"
+#include "MenuBarFocusReturn.h"
 #include "MessageBox.h"
 #include "OleColor.h"
 #include "PressGate.h"
@@ -82,6 +83,7 @@ void Form1::buildMenu()
     // Access keys: Alt+M opens the menu, S and F pick its items. The texts shown and read out
     // stay "Menu", "Scores" and "Fermer".
     QMenu *mnumenu = menuBar()->addMenu(QStringLiteral("&Menu"));
+    new MenuBarFocusReturn(*menuBar());
     mnumenu->setObjectName(QStringLiteral("mnumenu"));
     // The menu acts only while the window takes clicks: an accessibility client can open it and
     // trigger its items while a box is open over the window, or while it shrinks. Qt gives no way

@@ -13,7 +13,7 @@
 
 // What a key or a screen reader's press does to the stacked buttons of the main window: only the
 // button on view, enabled, answers, and a key acts through the window, never as the control's
-// own click.
+// own click. And the keyboard comes back from the menu to the answer field.
 class TestForm1Keyboard : public QObject
 {
     Q_OBJECT
@@ -23,6 +23,8 @@ private slots:
     void pressOnAButton_data();
     void pressOnAButton();
     void tabReachesTheButtonOnView();
+    void menuLeftAsTheWindowLosesTheKeyboard_data();
+    void menuLeftAsTheWindowLosesTheKeyboard();
 
 private:
     std::unique_ptr<ActiveForm1> m_game;
@@ -131,6 +133,55 @@ void TestForm1Keyboard::tabReachesTheButtonOnView()
     QVERIFY(m_game->form.answerField()->hasFocus());
     QTest::keyClick(m_game->form.answerField(), Qt::Key_Tab);
     QVERIFY(m_game->form.button(2)->hasFocus());
+}
+
+void TestForm1Keyboard::menuLeftAsTheWindowLosesTheKeyboard_data()
+{
+    QTest::addColumn<int>("escapesBefore");
+    QTest::addColumn<bool>("away");
+    QTest::addColumn<int>("escapesAfter");
+
+    // Alt+M, Escape closes the menu and leaves the menu bar taking the arrows, a second Escape
+    // lets it go. Between them, the keyboard can leave the window and come back: under Wayland
+    // the compositor moves it from the closed menu back to the window, late on a busy machine.
+    QTest::newRow("Escape, Escape") << 2 << false << 0;
+    QTest::newRow("Escape, the keyboard away and back") << 1 << true << 0;
+    QTest::newRow("Escape, the keyboard away and back, Escape") << 1 << true << 1;
+    QTest::newRow("Escape, Escape, the keyboard away and back") << 2 << true << 0;
+}
+
+void TestForm1Keyboard::menuLeftAsTheWindowLosesTheKeyboard()
+{
+    QFETCH(int, escapesBefore);
+    QFETCH(bool, away);
+    QFETCH(int, escapesAfter);
+
+    // Through the window system, as a player's keys come: the menu's access key is a shortcut,
+    // and a key goes to the open menu rather than to the widget that has the focus.
+    QWindow *window = m_game->form.windowHandle();
+    const auto escape = [window] {
+        QWidget *popup = QApplication::activePopupWidget();
+        QTest::keyClick(popup ? popup->windowHandle() : window, Qt::Key_Escape);
+    };
+    QLineEdit *field = m_game->form.answerField();
+    QVERIFY(field->hasFocus());
+    QTest::keyClick(window, Qt::Key_M, Qt::AltModifier);
+    QVERIFY(QApplication::activePopupWidget());
+    for (int i = 0; i < escapesBefore; ++i)
+        escape();
+    QVERIFY(!QApplication::activePopupWidget());
+    if (away) {
+        QApplication::setActiveWindow(nullptr);
+        QVERIFY(!m_game->form.isActiveWindow());
+        QVERIFY(m_game->activate());
+    }
+    for (int i = 0; i < escapesAfter; ++i)
+        escape();
+
+    // The answer field has the keyboard again, and Return on it starts the game.
+    QTRY_COMPARE(QApplication::focusWidget(), field);
+    QTest::keyClick(window, Qt::Key_Return);
+    QCOMPARE(m_game->form.visibleButton(), 2);
 }
 
 QTEST_MAIN(TestForm1Keyboard)
