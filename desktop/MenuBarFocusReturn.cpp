@@ -9,7 +9,7 @@ MenuBarFocusReturn::MenuBarFocusReturn(QMenuBar &bar) : QObject(&bar), m_bar(bar
 {
     m_bar.installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
-        if (now == &m_bar && old && old != &m_bar && old->window() == m_bar.window())
+        if (now == &m_bar && old && old->window() == m_bar.window())
             m_before = old;
     });
 }
